@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrov {
+
+// A run-time error of the forms runtime: a number and its text. Nothing in
+// the game catches it; the window reports it to the player.
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(int number, const std::string& text);
+
+    int Number() const { return number_; }
+
+    static RuntimeError Overflow();
+    static RuntimeError SubscriptOutOfRange();
+    static RuntimeError DivisionByZero();
+
+private:
+    int number_;
+};
+
+} // namespace kestrov

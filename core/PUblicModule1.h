@@ -36,10 +36,13 @@ public:
 
     bool IsOutOfField(const Int16& x, const Int16& y) const;
     bool IsHit(const Int16& index) const;
+    // The hit test for a ship corner and a meteorite centre.
+    bool IsHitAt(Int16 shipX, Int16 shipY, Int16 pointX, Int16 pointY) const;
     void CenterOffset(Int16& dx, Int16& dy) const;
 
     std::int32_t GameState() const { return gameState_; }
-    Plane* PlayerPlane() const { return playerPlane_.get(); }
+    // The current ship; raises error 91 before the first game.
+    Plane& Ship() const;
     Point& Points(Int16 index) const;
     // Releases the meteorite in a slot and stores a fresh one there.
     void RenewPoint(Int16 index);

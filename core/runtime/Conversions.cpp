@@ -31,12 +31,20 @@ template <typename T> CheckedInt<T> Narrow(double value) {
 
 } // namespace
 
-double Int(double value) { return std::floor(value); }
+double Int(double value) {
+    return std::floor(value);
+}
 
-Int16 CInt(double value) { return Narrow<std::int16_t>(value); }
+Int16 CInt(double value) {
+    return Narrow<std::int16_t>(value);
+}
 
-Int32 CLng(double value) { return Narrow<std::int32_t>(value); }
+Int32 CLng(double value) {
+    return Narrow<std::int32_t>(value);
+}
 
-Int32 RGB(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+Int32 RGB(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
 
 } // namespace kestrov

@@ -34,6 +34,8 @@ double ClockSeededRandom::Rnd() {
     return static_cast<double>(Next() >> 11) * 0x1.0p-53;
 }
 
-void ClockSeededRandom::Randomize() { state_ = Mix(state_ ^ Mix(clock_())); }
+void ClockSeededRandom::Randomize() {
+    state_ = Mix(state_ ^ Mix(clock_()));
+}
 
 } // namespace kestrov

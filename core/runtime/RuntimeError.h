@@ -16,6 +16,7 @@ public:
     static RuntimeError Overflow();
     static RuntimeError SubscriptOutOfRange();
     static RuntimeError DivisionByZero();
+    static RuntimeError ObjectNotSet();
 
 private:
     int number_;

@@ -1,0 +1,106 @@
+#include "GameFixture.h"
+
+namespace kestrov::testing {
+namespace {
+
+class Steering : public GameFixture {
+protected:
+    void SetUp() override { StartGame(); }
+
+    void Hold(std::set<int> down, int ticks) {
+        keys.down = std::move(down);
+        for (int i = 0; i < ticks; ++i) {
+            events.Timer_Plane_Timer();
+        }
+    }
+
+    std::pair<int, int> Ship() const {
+        return {module.Ship().PosX().Value(), module.Ship().PosY().Value()};
+    }
+};
+
+TEST_F(Steering, ANewShipStandsAtItsStartAndTheSpriteIsPlacedThere) {
+    EXPECT_EQ(Ship(), std::make_pair(-16, 16));
+    EXPECT_EQ(window->imgPlane.left, -16);
+    EXPECT_EQ(window->imgPlane.top, 16);
+}
+
+struct Hold {
+    std::set<int> keys;
+    std::pair<int, int> afterOneTick;
+    std::pair<int, int> atRest;
+};
+
+class HeldKeys : public Steering, public ::testing::WithParamInterface<Hold> {};
+
+TEST_P(HeldKeys, StepTwoUnitsPerTickAndStopAtTheBounds) {
+    Hold(GetParam().keys, 1);
+    EXPECT_EQ(Ship(), GetParam().afterOneTick);
+    Hold(GetParam().keys, 400);
+    EXPECT_EQ(Ship(), GetParam().atRest);
+    EXPECT_EQ(window->imgPlane.left, GetParam().atRest.first);
+    EXPECT_EQ(window->imgPlane.top, GetParam().atRest.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steering, HeldKeys,
+                         ::testing::Values(Hold{{VK_LEFT}, {-18, 16}, {-300, 16}},
+                                           Hold{{VK_RIGHT}, {-14, 16}, {268, 16}},
+                                           Hold{{VK_UP}, {-16, 18}, {-16, 250}},
+                                           Hold{{VK_DOWN}, {-16, 14}, {-16, -218}},
+                                           Hold{{VK_LEFT, VK_UP}, {-18, 18}, {-300, 250}},
+                                           Hold{{VK_RIGHT, VK_DOWN}, {-14, 14}, {268, -218}},
+                                           Hold{{VK_LEFT, VK_RIGHT}, {-16, 16}, {-16, 16}},
+                                           Hold{{VK_UP, VK_DOWN}, {-16, 16}, {-16, 16}}));
+
+TEST_F(Steering, OppositeKeysAtTheLeftBoundTakeOnlyTheRightStep) {
+    Hold({VK_LEFT}, 200);
+    ASSERT_EQ(Ship().first, -300);
+    Hold({VK_LEFT, VK_RIGHT}, 1);
+    EXPECT_EQ(Ship().first, -298);
+    Hold({VK_LEFT, VK_RIGHT}, 10);
+    EXPECT_EQ(Ship().first, -298);
+}
+
+TEST_F(Steering, OppositeKeysAtTheTopBoundTakeOnlyTheDownStep) {
+    Hold({VK_UP}, 200);
+    ASSERT_EQ(Ship().second, 250);
+    Hold({VK_UP, VK_DOWN}, 1);
+    EXPECT_EQ(Ship().second, 248);
+    Hold({VK_UP, VK_DOWN}, 10);
+    EXPECT_EQ(Ship().second, 248);
+}
+
+TEST_F(Steering, WithoutAnArrowKeyTheSpriteIsNotTouched) {
+    log.Clear();
+    Hold({32, 65, 13, 36, 41}, 5);
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(Ship(), std::make_pair(-16, 16));
+}
+
+TEST_F(Steering, AHeldKeyAgainstABoundStillPlacesTheSprite) {
+    Hold({VK_LEFT}, 200);
+    log.Clear();
+    Hold({VK_LEFT}, 1);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"ImgPlane.Left=-300", "ImgPlane.Top=16"}));
+}
+
+TEST_F(Steering, AFailedKeyboardSnapshotCountsAsNoKeyDown) {
+    keys.fails = true;
+    Hold({VK_LEFT}, 3);
+    EXPECT_EQ(Ship(), std::make_pair(-16, 16));
+}
+
+TEST(Ship, TakesOnlyEvenPositionsWithinItsSprite) {
+    Plane ship;
+    for (int i = 0; i < 300; ++i) {
+        ship.MoveRight();
+        ship.MoveDown();
+    }
+    EXPECT_EQ(ship.PosX(), Int16(268));
+    EXPECT_EQ(ship.PosY(), Int16(-218));
+    EXPECT_EQ(ship.PosX().Value() + 32, 300);
+    EXPECT_EQ(ship.PosY().Value() - 32, -250);
+}
+
+} // namespace
+} // namespace kestrov::testing

@@ -1,0 +1,133 @@
+#include "Ms_Time.h"
+
+#include "FakeTickCounter.h"
+#include "RaisesError.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace kestrov {
+namespace {
+
+constexpr std::int32_t MaxTotal = std::numeric_limits<std::int32_t>::max();
+
+class Stopwatch : public ::testing::Test {
+protected:
+    // One play stretch from the current tick, lasting ms.
+    void Play(std::uint32_t ms) {
+        watch.StartTiming();
+        ticks.Advance(ms);
+        watch.StopTiming();
+    }
+
+    FakeTickCounter ticks;
+    Ms_Time watch{ticks};
+};
+
+TEST_F(Stopwatch, MeasuresAGameWithoutPauses) {
+    ticks.now = 1'000'000;
+    Play(12345);
+    EXPECT_EQ(watch.ElapsedMs().Value(), 12345);
+}
+
+TEST_F(Stopwatch, LeavesPausesOutOfThePlayTime) {
+    struct Stretch {
+        std::uint32_t playing;
+        std::uint32_t paused;
+    };
+    const Stretch game[] = {{3000, 7000}, {250, 60000}, {1, 0}, {40000, 123}};
+    ticks.now = 500;
+    std::int32_t played = 0;
+    for (const auto& stretch : game) {
+        Play(stretch.playing);
+        played += static_cast<std::int32_t>(stretch.playing);
+        EXPECT_EQ(watch.ElapsedMs().Value(), played);
+        ticks.Advance(stretch.paused);
+    }
+    EXPECT_EQ(watch.ElapsedMs().Value(), 43251);
+}
+
+TEST_F(Stopwatch, CountsOnlyFinishedStretchesWhileOneIsRunning) {
+    Play(100);
+    watch.StartTiming();
+    ticks.Advance(5000);
+    const int readsBefore = ticks.reads;
+    EXPECT_EQ(watch.ElapsedMs().Value(), 100);
+    EXPECT_EQ(ticks.reads, readsBefore) << "ElapsedMs read the clock";
+}
+
+TEST_F(Stopwatch, AbandonsAStretchThatIsStartedAgain) {
+    ticks.now = 10;
+    watch.StartTiming();
+    ticks.Advance(4000);
+    Play(300);
+    EXPECT_EQ(watch.ElapsedMs().Value(), 300);
+}
+
+TEST_F(Stopwatch, ResetZeroesTheTotalButKeepsTheRunningStretch) {
+    ticks.now = 1000;
+    Play(200);
+    watch.StartTiming();
+    ticks.Advance(50);
+    watch.ResetTiming();
+    EXPECT_EQ(watch.ElapsedMs().Value(), 0);
+    ticks.Advance(70);
+    watch.StopTiming();
+    EXPECT_EQ(watch.ElapsedMs().Value(), 120);
+}
+
+TEST_F(Stopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) {
+    struct Crossing {
+        const char* name;
+        std::uint32_t start;
+        std::uint32_t stop;
+        std::int32_t elapsed;
+    };
+    const Crossing cases[] = {
+        {"wrap from 4,294,967,295 to 0", 4294967295u, 0u, 1},
+        {"wrap a little either side", 4294967295u - 9, 20u, 30},
+        {"2^31 - 100 to 2^31 + 50", 2147483548u, 2147483698u, 150},
+        {"largest positive to most negative signed value", 2147483647u, 2147483648u, 1},
+        {"negative signed values only", 3000000000u, 3000065432u, 65432},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTickCounter counter;
+        Ms_Time stopwatch(counter);
+        counter.now = 5000;
+        stopwatch.StartTiming();
+        counter.Advance(700);
+        stopwatch.StopTiming();
+        counter.now = c.start;
+        stopwatch.StartTiming();
+        counter.now = c.stop;
+        stopwatch.StopTiming();
+        EXPECT_EQ(stopwatch.ElapsedMs().Value(), 700 + c.elapsed);
+    }
+}
+
+TEST_F(Stopwatch, ReachesTheLargestTotalExactly) {
+    Play(MaxTotal - 10);
+    Play(10);
+    EXPECT_EQ(watch.ElapsedMs().Value(), MaxTotal);
+}
+
+TEST_F(Stopwatch, RaisesOverflowAndKeepsTheTotalWhenItWouldPassTheLargest) {
+    Play(MaxTotal - 10);
+    watch.StartTiming();
+    ticks.Advance(11);
+    EXPECT_TRUE(RaisesError(6, [&] { watch.StopTiming(); }));
+    EXPECT_EQ(watch.ElapsedMs().Value(), MaxTotal - 10);
+}
+
+TEST_F(Stopwatch, RaisesOverflowForASingleStretchLongerThanTheLargestTotal) {
+    Play(250);
+    watch.StartTiming();
+    ticks.Advance(2147483648u);
+    EXPECT_TRUE(RaisesError(6, [&] { watch.StopTiming(); }));
+    EXPECT_EQ(watch.ElapsedMs().Value(), 250);
+}
+
+} // namespace
+} // namespace kestrov

@@ -50,7 +50,7 @@ void DrawArrow(QPainter& painter, const QRectF& face, double angle) {
 
 void KeyCaps::DrawFunctionKey(QPainter& painter, const QString& label) {
     const QRectF face = DrawCap(painter, QRectF(0, 0, FunctionKeySize, FunctionKeySize));
-    const QFont font = ArtFont(LatinFamily, 12, QFont::Bold);
+    const QFont font = ArtFont(LatinFamily, 13, QFont::Bold);
     painter.fillPath(CentredText(label, font, face.center()), QColor(KeyLabel));
 }
 

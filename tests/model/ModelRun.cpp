@@ -1,0 +1,185 @@
+#include "ModelRun.h"
+
+#include "Agreement.h"
+#include "FieldSnapshot.h"
+#include "TimeText.h"
+#include "TrafficPilot.h"
+
+#include <rapidcheck.h>
+
+namespace kestrov::testing {
+
+namespace {
+
+constexpr std::int64_t SteeringIntervalMs = 15;
+constexpr std::int64_t FrameIntervalMs = 100;
+
+bool IsInput(Action action) {
+    switch (action) {
+    case Action::Enter:
+    case Action::OtherKey:
+    case Action::StartGame:
+    case Action::PauseContinue:
+    case Action::Help:
+    case Action::About:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ModelRun::ModelRun(std::uint64_t seed, std::uint32_t clockStart)
+    : rig_(seed, clockStart), model_(clockStart) {
+    rig_.module.Main();
+    model_.StartUp();
+    Check();
+}
+
+void ModelRun::Play(const Step& step) {
+    try {
+        Take(step);
+    } catch (const RuntimeError& error) {
+        RC_FAIL("run-time error " + std::to_string(error.Number()) + ": " + error.what());
+    }
+}
+
+void ModelRun::Take(const Step& step) {
+    if (IsInput(step.action)) {
+        // The modal about window keeps keys and menus from the main window.
+        if (!model_.AboutOpen()) {
+            Input(step);
+        }
+        return;
+    }
+    switch (step.action) {
+    case Action::CloseHelp:
+        break;
+    case Action::CloseAbout:
+        model_.CloseAbout();
+        break;
+    case Action::HoldKey:
+        rig_.keys.down.insert(static_cast<int>(step.value));
+        model_.Hold(static_cast<int>(step.value));
+        break;
+    case Action::ReleaseKey:
+        rig_.keys.down.erase(static_cast<int>(step.value));
+        model_.Release(static_cast<int>(step.value));
+        break;
+    case Action::SteerIntoTraffic:
+        if (model_.GameStarted()) {
+            rig_.keys.down = ArrowsTowardsTraffic(rig_.module);
+            model_.HoldOnly(rig_.keys.down);
+        }
+        break;
+    case Action::SteeringTicks:
+        for (std::int64_t i = 0; i < step.value; ++i) {
+            SteeringTick();
+        }
+        break;
+    case Action::FrameTicks:
+        for (std::int64_t i = 0; i < step.value; ++i) {
+            FrameTick();
+        }
+        break;
+    case Action::AdvanceClock:
+        Advance(step.value);
+        break;
+    default:
+        // A jump of days while a stretch runs would overflow the play time.
+        if (model_.State() != StatePlaying) {
+            model_.JumpClockTo(static_cast<std::uint32_t>(step.value));
+            rig_.ticks.now = model_.Clock();
+        }
+        break;
+    }
+    Check();
+}
+
+void ModelRun::Input(const Step& step) {
+    switch (step.action) {
+    case Action::Enter:
+        rig_.events.Form_KeyPress(13);
+        model_.Enter();
+        break;
+    case Action::OtherKey:
+        rig_.events.Form_KeyPress(static_cast<std::int16_t>(step.value));
+        break;
+    case Action::StartGame:
+        rig_.events.m_Control_startgame_Click();
+        model_.StartGame();
+        break;
+    case Action::PauseContinue:
+        // A disabled menu item ignores its key.
+        if (rig_.window->pauseItem.enabled) {
+            rig_.events.m_Control_pausecontinue_Click();
+        }
+        model_.TogglePause();
+        break;
+    default:
+        HelpOrAbout(step);
+        break;
+    }
+    Check();
+}
+
+void ModelRun::HelpOrAbout(const Step& step) {
+    if (step.action == Action::Help) {
+        rig_.events.m_help_Game_Click();
+        model_.OpenHelp();
+        RC_ASSERT(rig_.log.steps.back() == std::string("frmHelp.Show"));
+    } else {
+        rig_.events.m_help_about_Click();
+        model_.OpenAbout();
+        RC_ASSERT(rig_.log.steps.back() == std::string("frmAbout.Show"));
+    }
+}
+
+void ModelRun::SteeringTick() {
+    Advance(SteeringIntervalMs);
+    if (rig_.window->timerPlane.enabled) {
+        rig_.events.Timer_Plane_Timer();
+    }
+    if (model_.State() == StatePlaying) {
+        model_.SteeringTick();
+    }
+    Check();
+}
+
+void ModelRun::FrameTick() {
+    Advance(FrameIntervalMs);
+    if (!rig_.window->timer1.enabled) {
+        Check();
+        return;
+    }
+    const FieldSnapshot before = TakeSnapshot(rig_.module);
+    rig_.events.Timer1_Timer();
+    const FieldSnapshot after = TakeSnapshot(rig_.module);
+    const auto hit = FirstHit(before);
+    if (hit) {
+        EndGame();
+        RC_ASSERT(rig_.window->gameBox.dots.empty());
+    } else {
+        CheckDots(before, rig_.window->gameBox.dots);
+    }
+    CheckAdvanced(before, after, hit.value_or(PointCount));
+    Check();
+}
+
+void ModelRun::EndGame() {
+    const std::int64_t shown = model_.EndGame();
+    RC_ASSERT(rig_.window->resultTime.caption == ResultTimeText(Int32::From(shown)));
+}
+
+void ModelRun::Advance(std::int64_t ms) {
+    model_.Advance(ms);
+    rig_.ticks.now = model_.Clock();
+}
+
+void ModelRun::Check() {
+    CheckAgreement(rig_, model_);
+    rig_.log.Clear();
+}
+
+} // namespace kestrov::testing

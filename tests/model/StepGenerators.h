@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Step.h"
+
+#include <cstdint>
+#include <rapidcheck.h>
+#include <vector>
+
+namespace kestrov::testing {
+
+// Sequences long enough for several games each, weighted towards frame
+// ticks and a pilot who seeks the meteorites, so that most games end in a hit.
+rc::Gen<std::vector<Step>> GameSequences();
+
+// Where the tick counter stands at start-up: near 0, near 2^31 or just before
+// the wrap at 4,294,967,295.
+rc::Gen<std::uint32_t> ClockStarts();
+
+} // namespace kestrov::testing

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <set>
+
+namespace kestrov {
+class PUblicModule1;
+}
+
+namespace kestrov::testing {
+
+// The arrow keys that take the ship's hit centre straight towards the nearest
+// meteorite: a pilot who makes games end soon.
+std::set<int> ArrowsTowardsTraffic(const PUblicModule1& module);
+
+} // namespace kestrov::testing

@@ -1,0 +1,193 @@
+#include "GameFixture.h"
+#include "GameState.h"
+#include "Typography.h"
+#include "UiTestMain.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kestrov::testing {
+namespace {
+
+using MainWindowLayout = GameFixture;
+
+// The window as it stands right after loading, before the title state.
+class LoadedMainWindow : public ::testing::Test {
+protected:
+    FakeTickCounter ticks;
+    FakeRandom random;
+    FakeGuidSource guids;
+    GameSession session{ticks, random, guids};
+    frmMain& window = static_cast<frmMain&>(session.Module().frmMain());
+};
+
+struct ControlCase {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+// Design rectangles in twips, divided by 15, inside the container's client
+// area; a picture box's client area starts inside its 2-pixel border.
+const ControlCase FixedControls[] = {
+    {"GameBox", "client", QRect(8, 8, 600, 500)},
+    {"GameShow", "client", QRect(-800, 8, 600, 500)},
+    {"ImgPlane", "GameBox", QRect(2 + 280, 2 + 216, 32, 32)},
+    {"GameShow_Frame", "GameShow", QRect(2 + 16, 2 + 16, 569, 465)},
+    {"Image1", "GameShow_Frame", QRect(40, 40, 137, 137)},
+    {"PicResult", "GameShow", QRect(2, 2, 600, 500)},
+};
+
+TEST_F(LoadedMainWindow, PlacesEveryControlAtItsDesignRectangle) {
+    for (const ControlCase& control : FixedControls) {
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
+        ASSERT_NE(widget, nullptr) << control.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(control.parent))
+            << control.name;
+        EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+    }
+}
+
+TEST_F(LoadedMainWindow, HidesTheResultPanelAndTheOffScreenCopyAndKeepsTheTimersStopped) {
+    EXPECT_TRUE(window.GameShow_Frame().isHidden());
+    EXPECT_TRUE(window.PicResult().isHidden());
+    EXPECT_FALSE(window.Timer1().isActive());
+    EXPECT_FALSE(window.Timer_Plane().isActive());
+    EXPECT_FALSE(window.m_Control_pausecontinue().Action().isEnabled());
+}
+
+TEST_F(LoadedMainWindow, SetsUpTheFieldInFieldUnits) {
+    EXPECT_FLOAT_EQ(window.GameBox().ScaleWidth(), 600.0f);
+    EXPECT_FLOAT_EQ(window.GameBox().ScaleHeight(), -500.0f);
+    EXPECT_FLOAT_EQ(window.GameShow().ScaleWidth(), 596.0f * 15);
+    EXPECT_FLOAT_EQ(window.GameShow().ScaleHeight(), 496.0f * 15);
+    EXPECT_FLOAT_EQ(window.PicResult().Width(), 9000.0f);
+    EXPECT_FLOAT_EQ(window.PicResult().Height(), 7500.0f);
+}
+
+TEST_F(LoadedMainWindow, RunsTheTimersAtTheirDesignIntervalsInsideTheField) {
+    for (Timer* timer : {&window.Timer_Plane(), &window.Timer1()}) {
+        EXPECT_EQ(timer->parent(), &window.GameBox()) << timer->objectName().toStdString();
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    }
+    EXPECT_EQ(window.Timer_Plane().interval(), 15);
+    EXPECT_EQ(window.Timer1().interval(), 100);
+}
+
+struct LabelCase {
+    const char* name;
+    QPoint position;
+    const char* caption;
+    int pixelSize;
+    bool underline;
+};
+
+const LabelCase ResultLabels[] = {
+    {"Game_result_Time", {224, 40}, "时间:", 25, false},
+    {"Game_result_Level", {224, 96}, "水平:", 25, false},
+    {"Game_result_Title", {224, 152}, "头衔:", 25, false},
+    {"gameresult_guid", {40, 256}, "GUID:", 20, false},
+    {"Label1", {40, 368}, "复制成绩到剪贴板", 20, true},
+    {"Label2", {408, 440}, "——《Kestrov》", 20, false},
+};
+
+TEST_F(LoadedMainWindow, DrawsTheResultLabelsWhiteOnTheBlackPanelInBoldSongTi) {
+    Frame& panel = window.GameShow_Frame();
+    EXPECT_TRUE(panel.autoFillBackground());
+    EXPECT_EQ(panel.palette().color(panel.backgroundRole()), QColor(Qt::black));
+    for (const LabelCase& expected : ResultLabels) {
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(expected.name));
+        ASSERT_NE(label, nullptr) << expected.name;
+        EXPECT_EQ(label->pos(), expected.position) << expected.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(expected.caption));
+        EXPECT_EQ(label->size(), label->sizeHint()) << expected.name;
+        EXPECT_FALSE(label->autoFillBackground()) << expected.name;
+        EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+        const QFontInfo font(label->font());
+        EXPECT_EQ(font.family(), Typography::SongTiFace) << expected.name;
+        EXPECT_EQ(font.pixelSize(), expected.pixelSize) << expected.name;
+        EXPECT_TRUE(font.bold()) << expected.name;
+        EXPECT_EQ(font.underline(), expected.underline) << expected.name;
+    }
+}
+
+TEST_F(LoadedMainWindow, ShowsTheHandOnlyOverTheCopyCommand) {
+    auto* copy = window.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(copy->cursor().hotSpot(), QPoint(6, 0));
+    EXPECT_FALSE(window.GameBox().testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(window.Game_result_Time().testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(MainWindowLayout, OpensWithAFixedClientAreaAtItsStoredPosition) {
+    QWidget& client = Control("client");
+    EXPECT_EQ(client.size(), QSize(615, 516));
+    EXPECT_EQ(client.mapToGlobal(QPoint(0, 0)), QPoint(138, 128));
+    EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
+    EXPECT_TRUE(Window().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(Window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(Window().windowIcon().isNull());
+    EXPECT_EQ(client.palette().color(QPalette::Window), client.palette().color(QPalette::Button));
+    EXPECT_EQ(QApplication::focusWidget(), &Window().GameBox());
+}
+
+struct MenuItemCase {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool enabled;
+};
+
+TEST_F(MainWindowLayout, ShowsOnlyTheControlAndHelpMenusWithTheirItems) {
+    QStringList shown;
+    for (QAction* menu : Window().menuBar()->actions()) {
+        if (menu->isVisible()) {
+            shown << menu->text();
+        }
+    }
+    EXPECT_EQ(shown, QStringList({QStringLiteral("操作(&C)"), QStringLiteral("帮助(&H)")}));
+
+    const MenuItemCase items[] = {
+        {"m_Control_startgame", "开始新游戏", QKeySequence(Qt::Key_F1), true},
+        {"m_Control_pausecontinue", "暂停", QKeySequence(Qt::Key_F4), false},
+        {"m_Control_quit", "退出", {}, true},
+        {"m_ooption_Control", "按键设置", {}, true},
+        {"m_help_Game", "游戏说明", {}, true},
+        {"m_help_about", "关于", {}, true},
+    };
+    for (const MenuItemCase& item : items) {
+        QAction& action = Action(item.name);
+        EXPECT_EQ(action.text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(action.shortcut(), item.shortcut) << item.name;
+        EXPECT_EQ(action.isEnabled(), item.enabled) << item.name;
+    }
+    auto* option = Window().findChild<QMenu*>(QStringLiteral("m_option"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->title(), QStringLiteral("设置(&O)"));
+    EXPECT_FALSE(option->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowLayout, SeparatesTheQuitItemAndTheAboutItem) {
+    auto menuTexts = [this](const char* name) {
+        QStringList texts;
+        for (QAction* action : Window().findChild<QMenu*>(QString::fromLatin1(name))->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(menuTexts("m_control"),
+              QStringList({QStringLiteral("开始新游戏"), QStringLiteral("暂停"),
+                           QStringLiteral("-"), QStringLiteral("退出")}));
+    EXPECT_EQ(menuTexts("m_help"), QStringList({QStringLiteral("游戏说明"), QStringLiteral("-"),
+                                                QStringLiteral("关于")}));
+}
+
+} // namespace
+} // namespace kestrov::testing
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

@@ -1,0 +1,76 @@
+#include "GameFixture.h"
+
+#include "GameState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QWindow>
+
+namespace kestrov::testing {
+
+void GameFixture::SetUp() {
+    random = std::make_unique<FakeRandom>(Draws());
+    session = std::make_unique<GameSession>(ticks, *random, guids);
+    ASSERT_TRUE(session->Start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+}
+
+void GameFixture::TearDown() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != session->Window() && window->isVisible()) {
+            window->close();
+        }
+    }
+    session.reset();
+}
+
+std::vector<double> GameFixture::Draws() const {
+    return {0.61, 0.13, 0.47, 0.29, 0.83, 0.05, 0.72, 0.38, 0.94, 0.21, 0.56, 0.17, 0.99};
+}
+
+void GameFixture::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Window().windowHandle(), key, modifiers);
+}
+
+void GameFixture::KeyDown(Qt::Key key) {
+    QTest::keyPress(Window().windowHandle(), key);
+}
+
+void GameFixture::KeyUp(Qt::Key key) {
+    QTest::keyRelease(Window().windowHandle(), key);
+}
+
+QAction& GameFixture::Action(const char* name) {
+    auto* action = Window().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return *action;
+}
+
+void GameFixture::SteeringTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        Window().Timer_Plane_Timer();
+    }
+}
+
+void GameFixture::FrameTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        Window().Timer1_Timer();
+    }
+}
+
+int GameFixture::PlayUntilOver(int limit) {
+    int played = 0;
+    while (State() == StatePlaying && played < limit) {
+        Window().Timer1_Timer();
+        ++played;
+    }
+    return played;
+}
+
+QWidget& GameFixture::Control(const char* name) {
+    auto* control = Window().findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+}
+
+} // namespace kestrov::testing

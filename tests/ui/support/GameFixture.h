@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FakeGuidSource.h"
+#include "FakeRandom.h"
+#include "FakeTickCounter.h"
+#include "GameSession.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kestrov::testing {
+
+// The whole game on the offscreen platform with a known clock, known
+// meteorites and known identifiers, driven by real key events and menu
+// commands. Ticks are driven by hand instead of waiting on the timers.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The draws that make the meteorites; varied by default.
+    virtual std::vector<double> Draws() const;
+
+    frmMain& Window() { return *session->Window(); }
+    PUblicModule1& Module() { return session->Module(); }
+    std::int32_t State() { return Module().GameState(); }
+
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void KeyDown(Qt::Key key);
+    void KeyUp(Qt::Key key);
+    QAction& Action(const char* name);
+    void Choose(const char* name) { Action(name).trigger(); }
+    void SteeringTicks(int count);
+    void FrameTicks(int count);
+    // Frame ticks until the game is over, at most the given number.
+    int PlayUntilOver(int limit);
+    QWidget& Control(const char* name);
+    // The window's caption as the window system shows it.
+    QString Caption() { return Window().windowTitle(); }
+
+    FakeTickCounter ticks;
+    std::unique_ptr<FakeRandom> random;
+    FakeGuidSource guids;
+    std::unique_ptr<GameSession> session;
+};
+
+} // namespace kestrov::testing

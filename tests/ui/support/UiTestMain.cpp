@@ -1,0 +1,19 @@
+#include "UiTestMain.h"
+
+#include "AppInfo.h"
+#include "Typography.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace kestrov::testing {
+
+int RunUiTests(int argc, char** argv) {
+    QApplication app(argc, argv);
+    AppInfo::Apply();
+    Typography::Install(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace kestrov::testing

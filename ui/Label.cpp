@@ -1,0 +1,44 @@
+#include "Label.h"
+
+#include <QMouseEvent>
+
+namespace kestrov {
+
+Label::Label(IContainer& container, const QString& name, const QPointF& position,
+             const QString& caption, const QFont& font, const QColor& color)
+    : QLabel(&container.ClientWidget()) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+    move(container.WidgetX(position.x()), container.WidgetY(position.y()));
+    SetCaption(caption);
+}
+
+void Label::SetCaption(const std::string& caption) {
+    SetCaption(QString::fromStdString(caption));
+}
+
+void Label::SetCaption(const QString& caption) {
+    QString lines = caption;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setText(lines);
+    adjustSize();
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit Click();
+    }
+}
+
+} // namespace kestrov

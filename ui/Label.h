@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Controls.h"
+#include "IContainer.h"
+
+#include <QLabel>
+
+namespace kestrov {
+
+// A label on a transparent background that sizes itself to its caption.
+// CR LF in a caption starts a new line.
+class Label : public QLabel, public ILabel {
+    Q_OBJECT
+public:
+    // The position is in the container's units.
+    Label(IContainer& container, const QString& name, const QPointF& position,
+          const QString& caption, const QFont& font, const QColor& color);
+
+    void SetCaption(const std::string& caption) override;
+    void SetCaption(const QString& caption);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace kestrov

@@ -1,0 +1,138 @@
+#include "PictureBox.h"
+
+#include "Pictures.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace kestrov {
+
+namespace {
+
+QColor FromRGB(Int32 color) {
+    const std::int32_t packed = color.Value();
+    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+}
+
+} // namespace
+
+PictureBox::PictureBox(IContainer& container, const QString& name, const QRectF& design)
+    : QWidget(&container.ClientWidget()), container_(container),
+      backColor_(palette().color(QPalette::Button)) {
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    setGeometry(container.WidgetRect(design));
+}
+
+void PictureBox::SetLeft(float left) {
+    move(container_.WidgetX(left), y());
+}
+
+float PictureBox::Width() const {
+    return container_.ClientScale().PixelsToWidth(width());
+}
+
+float PictureBox::Height() const {
+    return container_.ClientScale().PixelsToHeight(height());
+}
+
+void PictureBox::SetWidth(float width) {
+    resize(qRound(container_.ClientScale().WidthToPixels(width)), height());
+}
+
+void PictureBox::SetHeight(float height) {
+    resize(width(), qRound(container_.ClientScale().HeightToPixels(height)));
+}
+
+void PictureBox::SetBackColor(Int32 color) {
+    backColor_ = FromRGB(color);
+    Cls();
+}
+
+void PictureBox::Scale(float x1, float y1, float x2, float y2) {
+    userScale_ = Corners{x1, y1, x2, y2};
+}
+
+void PictureBox::SetDrawWidth(Int16 pixels) {
+    drawWidth_ = pixels.Value();
+}
+
+void PictureBox::Cls() {
+    ClearImage();
+    update();
+}
+
+void PictureBox::PSet(float x, float y, Int32 color) {
+    EnsureImage();
+    const UnitScale scale = ClientScale();
+    const double half = drawWidth_ / 2.0;
+    const QRectF dot(scale.ToPixelX(x) - half, scale.ToPixelY(y) - half, drawWidth_, drawWidth_);
+    QPainter painter(&image_);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(FromRGB(color));
+    painter.drawEllipse(dot);
+    update(dot.toAlignedRect().translated(ClientOrigin()).adjusted(-1, -1, 1, 1));
+}
+
+void PictureBox::LoadResPicture(std::string_view name) {
+    picture_ = Pictures::Load(Pictures::ResourcePath(name), devicePixelRatioF());
+    Cls();
+}
+
+void PictureBox::ClearPicture() {
+    picture_ = QPixmap();
+    Cls();
+}
+
+float PictureBox::ScaleWidth() const {
+    return ClientScale().ScaleWidth();
+}
+
+float PictureBox::ScaleHeight() const {
+    return ClientScale().ScaleHeight();
+}
+
+QRect PictureBox::ClientRect() const {
+    return rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+}
+
+QImage& PictureBox::Image() {
+    EnsureImage();
+    return image_;
+}
+
+UnitScale PictureBox::ClientScale() const {
+    const QSize client = ClientRect().size();
+    if (userScale_) {
+        return UnitScale(userScale_->x1, userScale_->y1, userScale_->x2, userScale_->y2, client);
+    }
+    return UnitScale::Twips(client);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    EnsureImage();
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+    painter.drawImage(ClientRect().topLeft(), image_);
+}
+
+void PictureBox::EnsureImage() {
+    const qreal ratio = devicePixelRatioF();
+    if (image_.size() != ClientRect().size() * ratio || image_.devicePixelRatio() != ratio) {
+        ClearImage();
+    }
+}
+
+void PictureBox::ClearImage() {
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(ClientRect().size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(backColor_);
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+} // namespace kestrov

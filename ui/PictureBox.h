@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Controls.h"
+#include "IContainer.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+namespace kestrov {
+
+// A picture box with the default single border and its sunken 2-pixel edge.
+// Everything drawn on it goes into an off-screen image of its client area at
+// the screen's device pixel ratio, and the screen is refreshed from that
+// image, so a frame of many dots reaches the screen as one finished picture.
+class PictureBox : public QWidget, public IPictureBox, public IContainer {
+    Q_OBJECT
+public:
+    static constexpr int BorderWidth = 2;
+
+    // The design rectangle is in the container's units.
+    PictureBox(IContainer& container, const QString& name, const QRectF& design);
+
+    void SetLeft(float left) override;
+    float Width() const override;
+    float Height() const override;
+    void SetWidth(float width) override;
+    void SetHeight(float height) override;
+    void SetBackColor(Int32 color) override;
+    void Scale(float x1, float y1, float x2, float y2) override;
+    void SetDrawWidth(Int16 pixels) override;
+    void Cls() override;
+    void PSet(float x, float y, Int32 color) override;
+    void LoadResPicture(std::string_view name) override;
+    void ClearPicture() override;
+
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+    // The client area inside the border, in this widget's coordinates.
+    QRect ClientRect() const;
+    // The drawn contents; whoever paints on it calls update() afterwards.
+    QImage& Image();
+    bool HasPicture() const { return !picture_.isNull(); }
+
+    QWidget& ClientWidget() override { return *this; }
+    QPoint ClientOrigin() const override { return {BorderWidth, BorderWidth}; }
+    UnitScale ClientScale() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Corners {
+        float x1, y1, x2, y2;
+    };
+
+    // Makes the image match the client area and the screen, background only.
+    void EnsureImage();
+    void ClearImage();
+
+    IContainer& container_;
+    QColor backColor_;
+    QPixmap picture_;
+    std::optional<Corners> userScale_;
+    int drawWidth_ = 1;
+    QImage image_;
+};
+
+} // namespace kestrov

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <string_view>
+
+namespace kestrov::Pictures {
+
+inline const QString Logo = QStringLiteral(":/pictures/logo.png");
+inline const QString Plane = QStringLiteral(":/pictures/plane.png");
+inline const QString Celebration = QStringLiteral(":/pictures/celebration.png");
+inline const QString Hand = QStringLiteral(":/pictures/hand.png");
+inline const QString Icon = QStringLiteral(":/icons/kestrov.png");
+
+// A picture at its own logical size, taken from the double-size drawing on a
+// screen of more than one device pixel per logical pixel. A picture that is
+// missing gives an empty pixmap.
+QPixmap Load(const QString& path, qreal devicePixelRatio);
+
+// The path of a named bitmap resource ("LOGO"); empty for an unknown name.
+QString ResourcePath(std::string_view name);
+
+} // namespace kestrov::Pictures

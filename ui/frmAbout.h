@@ -2,16 +2,42 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace kestrov {
+
+class UrlOpener;
+class WrappedLabel;
 
 // The about window: title, version, a short text and the maker's link.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner);
+    // The maker's download site. A reserved name: it never reaches a stranger.
+    static constexpr char DownloadSite[] = "https://fernhollow.example/";
+
+    frmAbout(QWidget* owner, UrlOpener& opener);
 
     // Loads the window anew and shows it modal over owner.
     static void ShowModal(QWidget* owner);
+    static void ShowModal(QWidget* owner, UrlOpener& opener);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Form_Load();
+    void lblLink_Click();
+    QLabel* AddLabel(const QString& name, const QString& caption, const QFont& font,
+                     const QPoint& position);
+
+    UrlOpener& opener_;
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblversion_ = nullptr;
+    WrappedLabel* lblContent_ = nullptr;
+    QLabel* lblLink_ = nullptr;
 };
 
 } // namespace kestrov

@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace kestrov {
+
+class EtchedFrame;
+class WrappedLabel;
 
 // The help window: the rules and the keys; any key closes it.
 class frmHelp : public QDialog {
@@ -12,6 +17,18 @@ public:
 
     // Shows the one help window of owner, loading it when it is not loaded.
     static void ShowModeless(QWidget* owner);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Load();
+    EtchedFrame* AddFrame(QStringView name, QStringView caption, const QRect& geometry);
+    QLabel* AddLabel(QWidget* frame, QStringView name, QStringView caption, const QRect& geometry);
+    QLabel* AddImage(QWidget* frame, QStringView name, QStringView picture, const QRect& geometry);
+
+    WrappedLabel* gamerule_ = nullptr;
 };
 
 } // namespace kestrov

@@ -1,0 +1,216 @@
+#include "frmAbout.h"
+
+#include "UiTestMain.h"
+#include "UrlOpener.h"
+#include "WrappedLabel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kestrov {
+namespace {
+
+class RecordingOpener : public UrlOpener {
+public:
+    void Open(const QUrl& url) override { opened << url.toString(); }
+    QStringList opened;
+};
+
+// Shows the about window the way the main window does and runs whileOpen
+// inside its modal loop. Returns whether the window was still open after
+// whileOpen; the window is closed either way.
+class frmAboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCoreApplication::setApplicationName(QStringLiteral("Kestrov"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+        owner.resize(615, 516);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
+
+    bool WhileOpen(const std::function<void(frmAbout&)>& act) {
+        bool stillOpen = false;
+        QTimer::singleShot(0, &owner, [&] {
+            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            if (about == nullptr) {
+                ADD_FAILURE() << "no modal about window";
+                return;
+            }
+            act(*about);
+            QCoreApplication::processEvents();
+            stillOpen = about->isVisible();
+            about->done(0);
+        });
+        frmAbout::ShowModal(&owner, opener);
+        return stillOpen;
+    }
+
+    template <typename Control> static Control* Find(frmAbout& about, const char* name) {
+        auto* control = about.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    QWidget owner;
+    RecordingOpener opener;
+};
+
+TEST_F(frmAboutTest, AboutWindowIsAFixedModalToolWindowCentredOnTheMainWindow) {
+    WhileOpen([this](frmAbout& about) {
+        EXPECT_EQ(about.windowTitle(), QStringLiteral("关于《Kestrov》"));
+        EXPECT_EQ(about.size(), QSize(329, 234));
+        EXPECT_EQ(about.minimumSize(), about.maximumSize());
+        EXPECT_EQ(about.windowType(), Qt::Tool);
+        EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(about.isModal());
+        EXPECT_EQ(about.windowHandle()->transientParent(), owner.windowHandle());
+        const QPoint offset = about.frameGeometry().center() - owner.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2);
+    });
+}
+
+TEST_F(frmAboutTest, TextsAreTheTitleTheVersionAndTheThreeLinesAboutTheGame) {
+    WhileOpen([](frmAbout& about) {
+        EXPECT_EQ(Find<QLabel>(about, "lblTitle")->text(), QStringLiteral("Kestrov"));
+        EXPECT_EQ(Find<QLabel>(about, "lblversion")->text(), QStringLiteral("版本: V1.0.1"));
+        EXPECT_EQ(Find<QPushButton>(about, "Command1")->text(), QStringLiteral("关闭"));
+        EXPECT_EQ(Find<QLabel>(about, "lblLink")->text(), QStringLiteral("《Fernhollow》"));
+
+        const QString lines[] = {
+            QStringLiteral("　　游戏来自Orvane个人工作室。"),
+            QStringLiteral("　　游戏为免费软件。如果您觉得喜欢，请将它介绍给您的朋友们。"),
+            QStringLiteral(
+                "　　同时欢迎您访问我的软件发布网站Fernhollow，浏览和使用更多精彩软件。"),
+        };
+        auto* content = Find<WrappedLabel>(about, "lblContent");
+        EXPECT_EQ(content->text(), lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2]);
+        EXPECT_EQ(content->Lines().join(QString()), lines[0] + lines[1] + lines[2]);
+        EXPECT_EQ(content->Lines().front(), lines[0]);
+        EXPECT_LE(content->TextHeight(), content->height());
+    });
+}
+
+TEST_F(frmAboutTest, EveryLabelFitsInsideTheWindowAboveTheSeparator) {
+    WhileOpen([](frmAbout& about) {
+        for (const char* name : {"lblTitle", "lblversion", "lblContent"}) {
+            EXPECT_LE(Find<QLabel>(about, name)->geometry().bottom(), 192) << name;
+        }
+        EXPECT_TRUE(about.rect().contains(Find<QLabel>(about, "lblLink")->geometry()));
+    });
+}
+
+struct VersionCase {
+    const char* applicationVersion;
+    const char* shown;
+};
+
+void PrintTo(const VersionCase& version, std::ostream* out) {
+    *out << version.applicationVersion;
+}
+
+class frmAboutVersionTest : public frmAboutTest,
+                            public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(frmAboutVersionTest, VersionLineShowsTheThreeNumbersWithoutLeadingZeros) {
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(GetParam().applicationVersion));
+    WhileOpen([](frmAbout& about) {
+        EXPECT_EQ(Find<QLabel>(about, "lblversion")->text(),
+                  QStringLiteral("版本: V") + QString::fromLatin1(GetParam().shown));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, frmAboutVersionTest,
+                         ::testing::Values(VersionCase{"1.0.1", "1.0.1"},
+                                           VersionCase{"1.00.0001", "1.0.1"},
+                                           VersionCase{"2.10.300", "2.10.300"}));
+
+TEST_F(frmAboutTest, LinkIsBlueWithThePointingHandAndItsToolTip) {
+    WhileOpen([](frmAbout& about) {
+        QLabel* link = Find<QLabel>(about, "lblLink");
+        EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(38, 165, 213));
+        EXPECT_FALSE(link->font().underline());
+        EXPECT_EQ(link->toolTip(), QStringLiteral("点击访问《Fernhollow》"));
+        const QCursor cursor = link->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(6, 0));
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+    });
+}
+
+TEST_F(frmAboutTest, ClickingTheLinkOpensTheDownloadSiteAndLeavesTheWindowOpen) {
+    const bool stillOpen = WhileOpen(
+        [](frmAbout& about) { QTest::mouseClick(Find<QLabel>(about, "lblLink"), Qt::LeftButton); });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(opener.opened, QStringList({"https://fernhollow.example/"}));
+}
+
+TEST_F(frmAboutTest, PressingAndReleasingOutsideTheLinkOpensNothing) {
+    WhileOpen([](frmAbout& about) {
+        QLabel* link = Find<QLabel>(about, "lblLink");
+        QTest::mousePress(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 0));
+        QTest::mouseClick(link, Qt::RightButton);
+    });
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(frmAbout&)> act;
+    bool stillOpen;
+};
+
+void PrintTo(const CloseCase& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class frmAboutCloseTest : public frmAboutTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(frmAboutCloseTest, OnlyTheCloseButtonAndTheCloseBoxCloseTheWindow) {
+    EXPECT_EQ(WhileOpen(GetParam().act), GetParam().stillOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, frmAboutCloseTest,
+    ::testing::Values(
+        CloseCase{"Escape",
+                  [](frmAbout& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Escape); },
+                  true},
+        CloseCase{"CloseButton",
+                  [](frmAbout& about) {
+                      QTest::mouseClick(about.findChild<QPushButton*>(), Qt::LeftButton);
+                  },
+                  false},
+        CloseCase{"EnterOnTheFocusedButton",
+                  [](frmAbout& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Return); },
+                  false},
+        CloseCase{"CloseBox", [](frmAbout& about) { about.close(); }, false}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(frmAboutTest, CloseButtonIsTheOnlyControlThatTakesTheFocus) {
+    WhileOpen([](frmAbout& about) {
+        auto* button = Find<QPushButton>(about, "Command1");
+        EXPECT_EQ(about.focusWidget(), button);
+        for (const QWidget* control : about.findChildren<QWidget*>()) {
+            if (control != button) {
+                EXPECT_EQ(control->focusPolicy(), Qt::NoFocus)
+                    << control->objectName().toStdString();
+            }
+        }
+    });
+}
+
+} // namespace
+} // namespace kestrov
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

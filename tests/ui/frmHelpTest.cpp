@@ -1,0 +1,187 @@
+#include "frmHelp.h"
+
+#include "EtchedFrame.h"
+#include "UiTestMain.h"
+#include "WrappedLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kestrov {
+namespace {
+
+const QString RuleLine1 = QStringLiteral("通过控制战舰的移动，避开陨石的撞击。");
+const QString RuleLine2 = QStringLiteral("根据坚持的时间的长短，获得不同的成绩。");
+
+// Stands in for the main window: counts the keys and menu shortcuts it sees.
+class RecordingOwner : public QMainWindow {
+public:
+    RecordingOwner() {
+        resize(615, 516);
+        for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F4}) {
+            auto* command = new QAction(this);
+            command->setShortcut(QKeySequence(key));
+            command->setShortcutContext(Qt::ApplicationShortcut);
+            connect(command, &QAction::triggered, this, [this] { ++commands; });
+            addAction(command);
+        }
+    }
+    int keys = 0;
+    int commands = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+class frmHelpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
+
+    frmHelp* ShowHelp() {
+        frmHelp::ShowModeless(&owner);
+        frmHelp* help = OpenHelp();
+        if (help != nullptr) {
+            WaitUntilActive(help);
+        }
+        return help;
+    }
+
+    // The main window counts as active while its help window is focused, so
+    // wait for the application's own idea of the active window.
+    static bool WaitUntilActive(QWidget* window) {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
+    frmHelp* OpenHelp() {
+        QList<frmHelp*> open;
+        for (frmHelp* help : owner.findChildren<frmHelp*>()) {
+            if (help->isVisible()) {
+                open << help;
+            }
+        }
+        return open.size() == 1 ? open.front() : nullptr;
+    }
+
+    RecordingOwner owner;
+};
+
+// Rows of pixels holding ink, counted as separate bands.
+int InkBands(const QImage& picture, QRgb background) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width() && !ink; ++x) {
+            ink = picture.pixel(x, y) != background;
+        }
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
+    }
+    return bands;
+}
+
+TEST_F(frmHelpTest, HelpWindowHasItsCaptionFixedClientSizeAndOnlyACloseBox) {
+    frmHelp* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("游戏说明"));
+    EXPECT_EQ(help->size(), QSize(439, 334));
+    EXPECT_EQ(help->minimumSize(), help->maximumSize());
+    const Qt::WindowFlags flags = help->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(frmHelpTest, HelpWindowIsOwnedByAndCentredOnTheMainWindow) {
+    frmHelp* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(help->windowHandle()->transientParent(), owner.windowHandle());
+    const QPoint offset = help->frameGeometry().center() - owner.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+}
+
+TEST_F(frmHelpTest, FramesShowTheirCaptionsAndEveryTextFitsInsideItsFrame) {
+    frmHelp* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    QStringList captions;
+    for (const EtchedFrame* frame : help->findChildren<EtchedFrame*>()) {
+        captions << frame->Caption();
+        for (const QLabel* label : frame->findChildren<QLabel*>()) {
+            EXPECT_TRUE(frame->rect().contains(label->geometry()))
+                << label->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(captions, QStringList({"游戏规则", "游戏控制", "游戏操作"}));
+}
+
+TEST_F(frmHelpTest, RuleTextIsTheTwoRuleLinesShownOnExactlyTwoLines) {
+    frmHelp* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    auto* gamerule = help->findChild<WrappedLabel*>(QStringLiteral("gamerule"));
+    ASSERT_NE(gamerule, nullptr);
+
+    EXPECT_EQ(gamerule->text(), RuleLine1 + QStringLiteral("\r\n") + RuleLine2);
+    EXPECT_EQ(gamerule->Lines(), QStringList({RuleLine1, RuleLine2}));
+    EXPECT_LE(gamerule->TextHeight(), gamerule->height());
+    const QImage shown = gamerule->grab().toImage();
+    EXPECT_EQ(InkBands(shown, shown.pixel(shown.width() - 1, shown.height() - 1)), 2);
+}
+
+class frmHelpKeyTest : public frmHelpTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(frmHelpKeyTest, AnyKeyClosesTheHelpWindowAndDoesNotReachTheMainWindow) {
+    frmHelp* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    QTest::keyClick(help->windowHandle(), GetParam());
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(owner.keys, 0);
+    EXPECT_EQ(owner.commands, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, frmHelpKeyTest,
+                         ::testing::Values(Qt::Key_F1, Qt::Key_F4, Qt::Key_Up, Qt::Key_Down,
+                                           Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
+                                           Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_A,
+                                           Qt::Key_Shift),
+                         [](const ::testing::TestParamInfo<Qt::Key>& key) {
+                             return QKeySequence(key.param).toString().toStdString();
+                         });
+
+TEST_F(frmHelpTest, ChoosingHelpTwiceShowsOneWindowAndBringsItToTheFront) {
+    frmHelp* first = ShowHelp();
+    ASSERT_NE(first, nullptr);
+    owner.activateWindow();
+    ASSERT_TRUE(WaitUntilActive(&owner));
+
+    EXPECT_EQ(ShowHelp(), first);
+    EXPECT_TRUE(first->isActiveWindow());
+}
+
+TEST_F(frmHelpTest, HelpOpenedAgainAfterClosingIsLoadedAnew) {
+    frmHelp* first = ShowHelp();
+    ASSERT_NE(first, nullptr);
+    first->close();
+    ASSERT_EQ(OpenHelp(), nullptr);
+
+    frmHelp* second = ShowHelp();
+    ASSERT_NE(second, nullptr);
+    auto* gamerule = second->findChild<WrappedLabel*>(QStringLiteral("gamerule"));
+    ASSERT_NE(gamerule, nullptr);
+    EXPECT_EQ(gamerule->Lines(), QStringList({RuleLine1, RuleLine2}));
+}
+
+} // namespace
+} // namespace kestrov
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

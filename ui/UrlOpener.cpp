@@ -1,0 +1,12 @@
+#include "UrlOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace kestrov {
+
+void UrlOpener::Open(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace kestrov

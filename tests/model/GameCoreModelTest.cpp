@@ -8,10 +8,9 @@ namespace kestrov::testing {
 namespace {
 
 RC_GTEST_PROP(GameCoreModel, EveryStepOfAnySequenceKeepsTheGameInLineWithTheModel, ()) {
-    const auto seed = *rc::gen::arbitrary<std::uint64_t>();
-    const auto clockStart = *ClockStarts();
+    const auto start = *RunStarts();
     const auto steps = *GameSequences();
-    ModelRun run(seed, clockStart);
+    ModelRun run(start);
     for (const Step& step : steps) {
         run.Play(step);
     }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::int64_t SteeringIntervalMs = 15;
 constexpr std::int64_t FrameIntervalMs = 100;
+constexpr int SteeringTicksPerFrame = 6;
 
 bool IsInput(Action action) {
     switch (action) {
@@ -30,8 +31,7 @@ bool IsInput(Action action) {
 
 } // namespace
 
-ModelRun::ModelRun(std::uint64_t seed, std::uint32_t clockStart)
-    : rig_(seed, clockStart), model_(clockStart) {
+ModelRun::ModelRun(const RunStart& start) : rig_(start.seed, start.clock), model_(start.clock) {
     rig_.module.Main();
     model_.StartUp();
     Check();
@@ -83,6 +83,11 @@ void ModelRun::Take(const Step& step) {
             FrameTick();
         }
         break;
+    case Action::Cruise:
+        for (std::int64_t i = 0; i < step.value; ++i) {
+            Cruise();
+        }
+        break;
     case Action::AdvanceClock:
         Advance(step.value);
         break;
@@ -111,10 +116,9 @@ void ModelRun::Input(const Step& step) {
         model_.StartGame();
         break;
     case Action::PauseContinue:
-        // A disabled menu item ignores its key.
-        if (rig_.window->pauseItem.enabled) {
-            rig_.events.m_Control_pausecontinue_Click();
-        }
+        // Sent even while the item is disabled: the handler itself must
+        // ignore it outside a game.
+        rig_.events.m_Control_pausecontinue_Click();
         model_.TogglePause();
         break;
     default:
@@ -136,21 +140,21 @@ void ModelRun::HelpOrAbout(const Step& step) {
     }
 }
 
+// A stopped timer lets only time pass. Every check holds the timers to the
+// model's state, so a tick that fires finds the model playing.
 void ModelRun::SteeringTick() {
     Advance(SteeringIntervalMs);
-    if (rig_.window->timerPlane.enabled) {
-        rig_.events.Timer_Plane_Timer();
+    if (!rig_.window->timerPlane.enabled) {
+        return;
     }
-    if (model_.State() == StatePlaying) {
-        model_.SteeringTick();
-    }
+    rig_.events.Timer_Plane_Timer();
+    model_.SteeringTick();
     Check();
 }
 
 void ModelRun::FrameTick() {
     Advance(FrameIntervalMs);
     if (!rig_.window->timer1.enabled) {
-        Check();
         return;
     }
     const FieldSnapshot before = TakeSnapshot(rig_.module);
@@ -167,7 +171,16 @@ void ModelRun::FrameTick() {
     Check();
 }
 
+// Both timers running side by side for one frame.
+void ModelRun::Cruise() {
+    for (int i = 0; i < SteeringTicksPerFrame; ++i) {
+        SteeringTick();
+    }
+    FrameTick();
+}
+
 void ModelRun::EndGame() {
+    RC_ASSERT(rig_.module.GameState() == StateOver);
     const std::int64_t shown = model_.EndGame();
     RC_ASSERT(rig_.window->resultTime.caption == ResultTimeText(Int32::From(shown)));
 }

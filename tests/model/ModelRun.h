@@ -2,6 +2,7 @@
 
 #include "GameModel.h"
 #include "ModelRig.h"
+#include "RunStart.h"
 #include "Step.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace kestrov::testing {
 // their timer is enabled, as the window's timers do.
 class ModelRun {
 public:
-    ModelRun(std::uint64_t seed, std::uint32_t clockStart);
+    explicit ModelRun(const RunStart& start);
 
     void Play(const Step& step);
 
@@ -23,6 +24,7 @@ private:
     void HelpOrAbout(const Step& step);
     void SteeringTick();
     void FrameTick();
+    void Cruise();
     void EndGame();
     void Advance(std::int64_t ms);
     void Check();

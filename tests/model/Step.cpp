@@ -32,6 +32,8 @@ const char* Name(Action action) {
         return "SteeringTicks";
     case Action::FrameTicks:
         return "FrameTicks";
+    case Action::Cruise:
+        return "Cruise";
     case Action::AdvanceClock:
         return "AdvanceClock";
     case Action::JumpClockTo:
@@ -47,6 +49,7 @@ bool TakesValue(Action action) {
     case Action::ReleaseKey:
     case Action::SteeringTicks:
     case Action::FrameTicks:
+    case Action::Cruise:
     case Action::AdvanceClock:
     case Action::JumpClockTo:
         return true;

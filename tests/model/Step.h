@@ -20,13 +20,15 @@ enum class Action : std::uint8_t {
     SteerIntoTraffic,
     SteeringTicks,
     FrameTicks,
+    Cruise,
     AdvanceClock,
     JumpClockTo,
 };
 
 struct Step {
     Action action = Action::Enter;
-    // The key code, the number of ticks, the milliseconds or the clock reading.
+    // The key code, the number of ticks or rounds, the milliseconds or the
+    // clock reading.
     std::int64_t value = 0;
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::int64_t TwoTo31 = std::int64_t{1} << 31;
 constexpr std::int64_t TwoTo32 = std::int64_t{1} << 32;
-constexpr double StepsPerSize = 8;
+constexpr double StepsPerSize = 30;
 
 rc::Gen<Step> Plain(Action action) {
     return rc::gen::just(Step{action, 0});
@@ -47,16 +47,17 @@ rc::Gen<Step> AnyStep() {
         {6, Plain(A::Enter)},
         {1, With(A::OtherKey, OtherKeyCodes())},
         {1, Plain(A::StartGame)},
-        {2, Plain(A::PauseContinue)},
+        {3, Plain(A::PauseContinue)},
         {1, Plain(A::Help)},
         {1, Plain(A::CloseHelp)},
         {1, Plain(A::About)},
         {2, Plain(A::CloseAbout)},
         {3, With(A::HoldKey, HeldKeys())},
         {2, With(A::ReleaseKey, HeldKeys())},
-        {3, Plain(A::SteerIntoTraffic)},
+        {4, Plain(A::SteerIntoTraffic)},
         {8, With(A::SteeringTicks, Between(1, 10))},
-        {12, With(A::FrameTicks, Between(1, 10))},
+        {8, With(A::FrameTicks, Between(1, 10))},
+        {4, With(A::Cruise, Between(1, 40))},
         {2, With(A::AdvanceClock, ClockGaps())},
         {1, With(A::JumpClockTo, NearBoundary())},
     });
@@ -68,9 +69,12 @@ rc::Gen<std::vector<Step>> GameSequences() {
     return rc::gen::scale(StepsPerSize, rc::gen::container<std::vector<Step>>(AnyStep()));
 }
 
-rc::Gen<std::uint32_t> ClockStarts() {
-    return rc::gen::map(rc::gen::oneOf(Between(0, 5000), NearBoundary()),
-                        [](std::int64_t reading) { return static_cast<std::uint32_t>(reading); });
+rc::Gen<RunStart> RunStarts() {
+    return rc::gen::apply(
+        [](std::uint64_t seed, std::int64_t clock) {
+            return RunStart{seed, static_cast<std::uint32_t>(clock)};
+        },
+        rc::gen::arbitrary<std::uint64_t>(), rc::gen::oneOf(Between(0, 5000), NearBoundary()));
 }
 
 } // namespace kestrov::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunStart.h"
 #include "Step.h"
 
 #include <cstdint>
@@ -12,8 +13,8 @@ namespace kestrov::testing {
 // ticks and a pilot who seeks the meteorites, so that most games end in a hit.
 rc::Gen<std::vector<Step>> GameSequences();
 
-// Where the tick counter stands at start-up: near 0, near 2^31 or just before
-// the wrap at 4,294,967,295.
-rc::Gen<std::uint32_t> ClockStarts();
+// Any seed; the tick counter near 0, near 2^31 or just before its wrap at
+// 4,294,967,295.
+rc::Gen<RunStart> RunStarts();
 
 } // namespace kestrov::testing

@@ -16,6 +16,7 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+    EXPECT_EQ(messageBoxes.Boxes().size(), expectedMessageBoxes);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != session->Window() && window->isVisible()) {
             window->close();

@@ -4,6 +4,7 @@
 #include "FakeRandom.h"
 #include "FakeTickCounter.h"
 #include "GameSession.h"
+#include "MessageBoxCatcher.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,6 +40,10 @@ protected:
     // The window's caption as the window system shows it.
     QString Caption() { return Window().windowTitle(); }
 
+    // Message boxes are closed as they open, so a run-time error fails a
+    // test instead of hanging it; a test that expects some says how many.
+    MessageBoxCatcher messageBoxes;
+    qsizetype expectedMessageBoxes = 0;
     FakeTickCounter ticks;
     std::unique_ptr<FakeRandom> random;
     FakeGuidSource guids;

@@ -1,0 +1,100 @@
+#include "FieldPicture.h"
+#include "GameFixture.h"
+#include "GameState.h"
+#include "UiTestMain.h"
+
+#include <cmath>
+
+namespace kestrov::testing {
+namespace {
+
+class FieldDrawing : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        PressKey(Qt::Key_Return);
+        FrameTicks(6);
+    }
+
+    std::vector<QPoint> Meteorites() {
+        std::vector<QPoint> positions;
+        for (int slot = 0; slot < 54; ++slot) {
+            const Point& point = Module().Points(Int16(static_cast<std::int16_t>(slot)));
+            positions.emplace_back(point.PosX().Value(), point.PosY().Value());
+        }
+        return positions;
+    }
+};
+
+double Distance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+TEST_F(FieldDrawing, EachTickDrawsAnEightPixelYellowDotCentredOnEveryMeteoriteWithYUp) {
+    const std::vector<QPoint> drawn = Meteorites();
+    FrameTicks(1);
+    ASSERT_EQ(State(), StatePlaying);
+    const QImage field = Window().GameBox().Image();
+    ASSERT_EQ(field.size(), QSize(596, 496));
+    const std::vector<QPointF> yellow = FieldPicture::YellowPixels(field);
+
+    std::vector<QPointF> centres;
+    for (QPoint meteorite : drawn) {
+        centres.push_back(FieldPicture::PixelOf(meteorite));
+    }
+    for (QPointF pixel : yellow) {
+        const bool nearADot = std::any_of(centres.begin(), centres.end(), [&](QPointF centre) {
+            return Distance(pixel, centre) <= FieldPicture::DotRadius + 0.8;
+        });
+        EXPECT_TRUE(nearADot) << pixel.x() << "," << pixel.y();
+    }
+    EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
+
+    int checked = 0;
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(field.size())).adjusted(5, 5, -5, -5);
+    for (QPointF centre : centres) {
+        const bool alone = std::none_of(centres.begin(), centres.end(), [&](QPointF other) {
+            return other != centre && Distance(other, centre) < 12;
+        });
+        if (!alone || !inside.contains(centre)) {
+            continue;
+        }
+        QPointF sum;
+        int count = 0;
+        for (QPointF pixel : yellow) {
+            if (Distance(pixel, centre) < 6) {
+                sum += pixel;
+                ++count;
+            }
+        }
+        ++checked;
+        EXPECT_NEAR(count, M_PI * 16, 10) << centre.x() << "," << centre.y();
+        EXPECT_NEAR(sum.x() / count, centre.x(), 0.5);
+        EXPECT_NEAR(sum.y() / count, centre.y(), 0.5);
+    }
+    EXPECT_GE(checked, 10);
+}
+
+TEST_F(FieldDrawing, TheSpriteShowsTheFieldThroughItsTransparentPixels) {
+    const QImage sprite = Window().ImgPlane().Picture().toImage();
+    ASSERT_FALSE(sprite.isNull());
+    ASSERT_EQ(sprite.pixelColor(0, 0).alpha(), 0);
+    const QPoint corner = Window().ImgPlane().pos();
+    const QImage screen = Window().GameBox().grab().toImage();
+    EXPECT_EQ(screen.pixelColor(corner), QColor(Qt::black));
+    EXPECT_NE(screen.pixelColor(corner + QPoint(16, 16)), QColor(Qt::black));
+}
+
+TEST_F(FieldDrawing, TheEndOfAGameClearsTheField) {
+    Module().GameOver();
+    const QImage field = Window().GameBox().Image();
+    EXPECT_TRUE(FieldPicture::YellowPixels(field).empty());
+    EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
+}
+
+} // namespace
+} // namespace kestrov::testing
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

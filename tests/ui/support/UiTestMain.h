@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 namespace kestrov::testing {
 
 // Runs the tests of one executable inside a QApplication that has the

@@ -31,7 +31,7 @@ QString RuntimeErrorGuard::Message(const RuntimeError& error) {
 void RuntimeErrorGuard::Fail(const RuntimeError& error) {
     failed_ = true;
     stopEverything_();
-    MsgBox(nullptr, Message(error), MsgBoxIcon::Critical, AppInfo::Title());
+    MsgBox(nullptr, Message(error), QMessageBox::Critical, AppInfo::Title());
     QCoreApplication::exit(1);
 }
 

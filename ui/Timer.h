@@ -14,7 +14,6 @@ public:
 
     // Enabling a running timer leaves its count as it is.
     void SetEnabled(bool enabled) override;
-    bool Enabled() const { return isActive(); }
 };
 
 } // namespace kestrov

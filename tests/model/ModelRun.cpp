@@ -15,20 +15,6 @@ constexpr std::int64_t SteeringIntervalMs = 15;
 constexpr std::int64_t FrameIntervalMs = 100;
 constexpr int SteeringTicksPerFrame = 6;
 
-bool IsInput(Action action) {
-    switch (action) {
-    case Action::Enter:
-    case Action::OtherKey:
-    case Action::StartGame:
-    case Action::PauseContinue:
-    case Action::Help:
-    case Action::About:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ModelRun::ModelRun(const RunStart& start) : rig_(start.seed, start.clock), model_(start.clock) {
@@ -43,89 +29,96 @@ void ModelRun::Play(const Step& step) {
     } catch (const RuntimeError& error) {
         RC_FAIL("run-time error " + std::to_string(error.Number()) + ": " + error.what());
     }
+    Check();
 }
 
 void ModelRun::Take(const Step& step) {
-    if (IsInput(step.action)) {
+    switch (step.action) {
+    case Action::Enter:
+    case Action::OtherKey:
+    case Action::StartGame:
+    case Action::PauseContinue:
+    case Action::Help:
+    case Action::About:
         // The modal about window keeps keys and menus from the main window.
         if (!model_.AboutOpen()) {
             Input(step);
         }
-        return;
-    }
-    switch (step.action) {
+        break;
     case Action::CloseHelp:
         break;
     case Action::CloseAbout:
         model_.CloseAbout();
         break;
     case Action::HoldKey:
-        rig_.keys.down.insert(static_cast<int>(step.value));
-        model_.Hold(static_cast<int>(step.value));
-        break;
     case Action::ReleaseKey:
-        rig_.keys.down.erase(static_cast<int>(step.value));
-        model_.Release(static_cast<int>(step.value));
-        break;
     case Action::SteerIntoTraffic:
-        if (model_.GameStarted()) {
-            rig_.keys.down = ArrowsTowardsTraffic(rig_.module);
-            model_.HoldOnly(rig_.keys.down);
-        }
+        Keys(step);
         break;
     case Action::SteeringTicks:
-        for (std::int64_t i = 0; i < step.value; ++i) {
-            SteeringTick();
-        }
-        break;
     case Action::FrameTicks:
-        for (std::int64_t i = 0; i < step.value; ++i) {
-            FrameTick();
-        }
-        break;
     case Action::Cruise:
-        for (std::int64_t i = 0; i < step.value; ++i) {
-            Cruise();
-        }
-        break;
     case Action::AdvanceClock:
-        Advance(step.value);
-        break;
-    default:
-        // A jump of days while a stretch runs would overflow the play time.
-        if (model_.State() != StatePlaying) {
-            model_.JumpClockTo(static_cast<std::uint32_t>(step.value));
-            rig_.ticks.now = model_.Clock();
-        }
+    case Action::JumpClockTo:
+        Time(step);
         break;
     }
-    Check();
 }
 
 void ModelRun::Input(const Step& step) {
-    switch (step.action) {
-    case Action::Enter:
+    if (step.action == Action::Enter) {
         rig_.events.Form_KeyPress(13);
         model_.Enter();
-        break;
-    case Action::OtherKey:
+    } else if (step.action == Action::OtherKey) {
         rig_.events.Form_KeyPress(static_cast<std::int16_t>(step.value));
-        break;
-    case Action::StartGame:
+    } else if (step.action == Action::StartGame) {
         rig_.events.m_Control_startgame_Click();
         model_.StartGame();
-        break;
-    case Action::PauseContinue:
+    } else if (step.action == Action::PauseContinue) {
         // Sent even while the item is disabled: the handler itself must
         // ignore it outside a game.
         rig_.events.m_Control_pausecontinue_Click();
         model_.TogglePause();
-        break;
-    default:
+    } else {
         HelpOrAbout(step);
-        break;
     }
-    Check();
+}
+
+// The keyboard's state as the steering tick reads it.
+void ModelRun::Keys(const Step& step) {
+    const int key = static_cast<int>(step.value);
+    if (step.action == Action::HoldKey) {
+        rig_.keys.down.insert(key);
+        model_.Hold(key);
+    } else if (step.action == Action::ReleaseKey) {
+        rig_.keys.down.erase(key);
+        model_.Release(key);
+    } else if (model_.GameStarted()) {
+        rig_.keys.down = ArrowsTowardsTraffic(rig_.module);
+        model_.HoldOnly(rig_.keys.down);
+    }
+}
+
+void ModelRun::Time(const Step& step) {
+    if (step.action == Action::SteeringTicks) {
+        Repeat(step.value, &ModelRun::SteeringTick);
+    } else if (step.action == Action::FrameTicks) {
+        Repeat(step.value, &ModelRun::FrameTick);
+    } else if (step.action == Action::Cruise) {
+        Repeat(step.value, &ModelRun::Cruise);
+    } else if (step.action == Action::AdvanceClock) {
+        Advance(step.value);
+    } else if (model_.State() != StatePlaying) {
+        // A jump of days while a stretch runs would overflow the play time.
+        model_.JumpClockTo(static_cast<std::uint32_t>(step.value));
+        rig_.ticks.now = model_.Clock();
+    }
+}
+
+void ModelRun::Repeat(std::int64_t times, void (ModelRun::*tick)()) {
+    for (std::int64_t i = 0; i < times; ++i) {
+        (this->*tick)();
+    }
 }
 
 void ModelRun::HelpOrAbout(const Step& step) {

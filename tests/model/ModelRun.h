@@ -22,6 +22,9 @@ private:
     void Take(const Step& step);
     void Input(const Step& step);
     void HelpOrAbout(const Step& step);
+    void Keys(const Step& step);
+    void Time(const Step& step);
+    void Repeat(std::int64_t times, void (ModelRun::*tick)());
     void SteeringTick();
     void FrameTick();
     void Cruise();

@@ -7,7 +7,7 @@ namespace kestrov::testing {
 
 // What the game should show, predicted from the steps alone: the state, the
 // play time of the finished stretches, the ship and the keys held. Whether a
-// frame tick hits is the one thing it is told.
+// frame tick hits, the runner finds by the hit rule on the field it sees.
 class GameModel {
 public:
     explicit GameModel(std::uint32_t clockStart) : clockStart_(clockStart) {}

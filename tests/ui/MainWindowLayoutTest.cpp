@@ -134,6 +134,12 @@ TEST_F(MainWindowLayout, OpensWithAFixedClientAreaAtItsStoredPosition) {
     EXPECT_EQ(QApplication::focusWidget(), &Window().GameBox());
 }
 
+TEST_F(MainWindowLayout, NamesTheApplicationAfterTheGameAndItsMaker) {
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Kestrov"));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.0.1"));
+    EXPECT_EQ(QApplication::organizationName(), QStringLiteral("Orvane个人工作室"));
+}
+
 struct MenuItemCase {
     const char* name;
     const char* caption;

@@ -2,7 +2,7 @@
 // so that a memory checker watches every ship and meteorite come and go:
 // start, steer into the traffic, frame ticks until a hit, the result, back
 // to the title. Usage: kestrov_many_games [GAMES]
-#include "ModelRig.h"
+#include "QuietGame.h"
 #include "TrafficPilot.h"
 
 #include <cstdlib>
@@ -24,48 +24,46 @@ void Expect(bool holds, const std::string& what) {
     }
 }
 
-void FrameRound(ModelRig& rig) {
-    rig.keys.down = ArrowsTowardsTraffic(rig.module);
-    for (int i = 0; i < SteeringTicksPerFrame && rig.window->timerPlane.enabled; ++i) {
-        rig.ticks.now += 15;
-        rig.events.Timer_Plane_Timer();
+void FrameRound(QuietGame& game) {
+    game.keys.down = ArrowsTowardsTraffic(game.module);
+    for (int i = 0; i < SteeringTicksPerFrame && game.module.GameState() == StatePlaying; ++i) {
+        game.ticks.now += 15;
+        game.events.Timer_Plane_Timer();
     }
-    rig.ticks.now += 10;
-    if (rig.window->timer1.enabled) {
-        rig.events.Timer1_Timer();
+    game.ticks.now += 10;
+    if (game.module.GameState() == StatePlaying) {
+        game.events.Timer1_Timer();
     }
-    rig.log.Clear();
 }
 
 // Even games start with Enter, odd ones with the start-game command.
-int PlayOneGame(ModelRig& rig, int number) {
+int PlayOneGame(QuietGame& game, int number) {
     if (number % 2 == 0) {
-        rig.events.Form_KeyPress(13);
+        game.events.Form_KeyPress(13);
     } else {
-        rig.events.m_Control_startgame_Click();
+        game.events.m_Control_startgame_Click();
     }
     int frames = 0;
-    while (rig.module.GameState() == StatePlaying) {
+    while (game.module.GameState() == StatePlaying) {
         Expect(++frames <= MostFramesPerGame, "game " + std::to_string(number) + " never ended");
-        FrameRound(rig);
-        if (frames % FramesPerPause == 0 && rig.module.GameState() == StatePlaying) {
-            rig.events.m_Control_pausecontinue_Click();
-            rig.events.m_Control_pausecontinue_Click();
+        FrameRound(game);
+        if (frames % FramesPerPause == 0 && game.module.GameState() == StatePlaying) {
+            game.events.m_Control_pausecontinue_Click();
+            game.events.m_Control_pausecontinue_Click();
         }
     }
-    Expect(rig.module.GameState() == StateOver, "game " + std::to_string(number) + " not over");
-    rig.events.Form_KeyPress(13);
-    Expect(rig.module.GameState() == StateTitle, "no title after game " + std::to_string(number));
-    rig.log.Clear();
+    Expect(game.module.GameState() == StateOver, "game " + std::to_string(number) + " not over");
+    game.events.Form_KeyPress(13);
+    Expect(game.module.GameState() == StateTitle, "no title after game " + std::to_string(number));
     return frames;
 }
 
 int PlayGames(int games) {
-    ModelRig rig(20240601, 4294960000u);
-    rig.module.Main();
+    QuietGame game;
+    game.module.Main();
     long frames = 0;
     for (int number = 0; number < games; ++number) {
-        frames += PlayOneGame(rig, number);
+        frames += PlayOneGame(game, number);
     }
     std::cout << games << " games played, " << frames << " frame ticks\n";
     return EXIT_SUCCESS;

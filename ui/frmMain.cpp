@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "GameState.h"
+#include "GetPic_Result.h"
 #include "KeyboardTracker.h"
 #include "MainWindowEvents.h"
 #include "Pictures.h"
@@ -189,7 +190,9 @@ void frmMain::StopTimers() {
     timerPlane_->stop();
 }
 
-void frmMain::Label1_Click() {}
+void frmMain::Label1_Click() {
+    CopyResultPicture({*gameShow_, gameShow_->ClientRect(), picResult_->Image()});
+}
 
 void frmMain::Timer1_Timer() {
     Forward(&MainWindowEvents::Timer1_Timer);

@@ -1,0 +1,89 @@
+#include "GetPic_Result.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace kestrov {
+
+namespace {
+
+// The clipboard and message boxes of the desktop.
+class DesktopPlatform : public IResultCopyPlatform {
+public:
+    explicit DesktopPlatform(QWidget* owner) : owner_(owner) {}
+
+    void DoEvents() override { QCoreApplication::processEvents(); }
+
+    bool ClipboardClear() override {
+        QGuiApplication::clipboard()->clear();
+        return true;
+    }
+
+    // Succeeds only when the clipboard holds the picture afterwards.
+    bool ClipboardSetData(const QImage& picture) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (picture.isNull()) {
+            return false;
+        }
+        clipboard->setImage(picture);
+        const QMimeData* held = clipboard->mimeData();
+        return held != nullptr && held->hasImage();
+    }
+
+    void MsgBox(const QString& text, ResultMsgBoxIcon icon, const QString& title) override {
+        const QMessageBox::Icon shown =
+            icon == ResultMsgBoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
+        QMessageBox box(shown, title, text, QMessageBox::Ok, owner_);
+        box.exec();
+    }
+
+private:
+    QWidget* owner_;
+};
+
+// Steps 1 to 4: the clip region from GameShow's inner size, selected into
+// PicResult's image, the blit from GameShow's top-left corner, and the end
+// of the painter, which frees the region. The pixels come from the widgets
+// themselves, so a covered or off-screen window copies as it would show.
+bool CopyIntoPicResult(const ResultPictureBoxes& boxes) {
+    const QRect region(QPoint(0, 0), boxes.GameShowInner.size());
+    QPainter painter;
+    if (region.isEmpty() || !painter.begin(&boxes.PicResultImage)) {
+        return false;
+    }
+    painter.setClipRect(region);
+    const QPixmap shown = boxes.GameShow.grab(boxes.GameShowInner);
+    const QSize copy = boxes.PicResultImage.deviceIndependentSize().toSize();
+    painter.drawPixmap(QPoint(0, 0), shown, QRectF(QPointF(0, 0), copy * shown.devicePixelRatio()));
+    return painter.end() && !shown.isNull();
+}
+
+} // namespace
+
+void CopyResultPicture(const ResultPictureBoxes& boxes) {
+    DesktopPlatform desktop(boxes.GameShow.window());
+    CopyResultPicture(boxes, desktop);
+}
+
+// Only a picture that was drawn and then taken by the clipboard counts as
+// copied: the player is never told of a copy that did not happen.
+void CopyResultPicture(const ResultPictureBoxes& boxes, IResultCopyPlatform& platform) {
+    const bool drawn = CopyIntoPicResult(boxes);
+    platform.DoEvents();
+    platform.ClipboardClear();
+    const bool copied = platform.ClipboardSetData(boxes.PicResultImage) && drawn;
+    if (copied) {
+        platform.MsgBox(QStringLiteral("已经将成绩图片复制到剪贴板。"),
+                        ResultMsgBoxIcon::Information, QStringLiteral("完成"));
+    } else {
+        platform.MsgBox(QStringLiteral("未能将成绩图片复制到剪贴板。"),
+                        ResultMsgBoxIcon::Exclamation, QStringLiteral("失败"));
+    }
+}
+
+} // namespace kestrov

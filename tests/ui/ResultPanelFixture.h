@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GameFixture.h"
+#include "GameState.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace kestrov::testing {
+
+// A finished game on the result panel.
+class ResultPanelFixture : public GameFixture {
+protected:
+    // Every meteorite falls straight onto the ship's start.
+    std::vector<double> Draws() const override { return {0.0}; }
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        PressKey(Qt::Key_Return);
+        ticks.Advance(5000);
+        ASSERT_LT(PlayUntilOver(1000), 1000);
+        ASSERT_EQ(State(), StateOver);
+    }
+
+    void ClickCopy() { QTest::mouseClick(&Control("Label1"), Qt::LeftButton); }
+
+    QImage ClipboardPicture() {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // GameShow's inner area as the widgets paint it.
+    QImage PanelAsShown() {
+        PictureBox& face = Window().GameShow();
+        return face.grab(face.ClientRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+} // namespace kestrov::testing

@@ -1,6 +1,8 @@
 #include "frmHelp.h"
 
 #include "EtchedFrame.h"
+#include "GameFixture.h"
+#include "GameState.h"
 #include "UiTestMain.h"
 #include "WrappedLabel.h"
 
@@ -181,6 +183,56 @@ TEST_F(frmHelpTest, HelpOpenedAgainAfterClosingIsLoadedAnew) {
 
 } // namespace
 } // namespace kestrov
+
+namespace kestrov::testing {
+namespace {
+
+// The help window over the real main window, opened during a game.
+class HelpDuringAGame : public GameFixture, public ::testing::WithParamInterface<Qt::Key> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        PressKey(Qt::Key_Return);
+        FrameTicks(3);
+        ASSERT_EQ(State(), StatePlaying);
+        Choose("m_help_Game");
+        help = Window().findChild<frmHelp*>();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == help; }));
+    }
+
+    void ExpectStillPaused(const QPoint& shipAt) {
+        EXPECT_EQ(State(), StatePaused);
+        EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
+        EXPECT_FALSE(Window().Timer1().isActive());
+        EXPECT_EQ(Window().ImgPlane().pos(), shipAt);
+    }
+
+    frmHelp* help = nullptr;
+};
+
+TEST_P(HelpDuringAGame, AnyKeyClosesItAndTheGameStaysPaused) {
+    const QPoint shipAt = Window().ImgPlane().pos();
+    QTest::keyClick(help->windowHandle(), GetParam());
+    EXPECT_FALSE(help->isVisible());
+    ExpectStillPaused(shipAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpDuringAGame,
+                         ::testing::Values(Qt::Key_F1, Qt::Key_F4, Qt::Key_Return, Qt::Key_Escape,
+                                           Qt::Key_Up, Qt::Key_Left),
+                         [](const ::testing::TestParamInfo<Qt::Key>& key) {
+                             return QKeySequence(key.param).toString().toStdString();
+                         });
+
+TEST_F(HelpDuringAGame, ClosingItWithTheCloseBoxLeavesTheGamePaused) {
+    const QPoint shipAt = Window().ImgPlane().pos();
+    help->close();
+    ExpectStillPaused(shipAt);
+}
+
+} // namespace
+} // namespace kestrov::testing
 
 int main(int argc, char** argv) {
     return kestrov::testing::RunUiTests(argc, argv);

@@ -18,9 +18,8 @@ public:
     void Run(const std::function<void()>& handler);
     bool Failed() const { return failed_; }
 
-    static QString Message(const RuntimeError& error);
-
 private:
+    static QString Message(const RuntimeError& error);
     void Fail(const RuntimeError& error);
 
     std::function<void()> stopEverything_;

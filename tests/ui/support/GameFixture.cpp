@@ -12,6 +12,8 @@ void GameFixture::SetUp() {
     random = std::make_unique<FakeRandom>(Draws());
     session = std::make_unique<GameSession>(ticks, *random, guids);
     ASSERT_TRUE(session->Start());
+    Window().Timer1().installEventFilter(&timerHold);
+    Window().Timer_Plane().installEventFilter(&timerHold);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
 }
 

@@ -5,6 +5,7 @@
 #include "FakeTickCounter.h"
 #include "GameSession.h"
 #include "MessageBoxCatcher.h"
+#include "TimerHold.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ protected:
     // test instead of hanging it; a test that expects some says how many.
     MessageBoxCatcher messageBoxes;
     qsizetype expectedMessageBoxes = 0;
+    TimerHold timerHold;
     FakeTickCounter ticks;
     std::unique_ptr<FakeRandom> random;
     FakeGuidSource guids;

@@ -23,6 +23,16 @@ QPixmap Load(const QString& path, qreal devicePixelRatio) {
     return QPixmap(path);
 }
 
+// The window system takes the hot spot in the cursor picture's own pixels.
+QCursor HandCursor(qreal devicePixelRatio) {
+    const QPixmap hand = Load(Hand, devicePixelRatio);
+    if (hand.isNull()) {
+        return QCursor(Qt::PointingHandCursor);
+    }
+    const int scale = qRound(hand.devicePixelRatio());
+    return QCursor(hand, 6 * scale, 0);
+}
+
 QString ResourcePath(std::string_view name) {
     if (name == "LOGO") {
         return Logo;

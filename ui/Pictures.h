@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QPixmap>
 #include <QString>
 #include <string_view>
@@ -16,6 +17,10 @@ inline const QString Icon = QStringLiteral(":/icons/kestrov.png");
 // screen of more than one device pixel per logical pixel. A picture that is
 // missing gives an empty pixmap.
 QPixmap Load(const QString& path, qreal devicePixelRatio);
+
+// The pointing hand of the links, fingertip on the hot spot; the system's
+// hand when the picture is missing.
+QCursor HandCursor(qreal devicePixelRatio);
 
 // The path of a named bitmap resource ("LOGO"); empty for an unknown name.
 QString ResourcePath(std::string_view name);

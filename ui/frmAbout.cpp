@@ -8,11 +8,9 @@
 #include "WrappedLabel.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 #include <QVersionNumber>
@@ -20,12 +18,6 @@
 namespace kestrov {
 
 namespace {
-
-// The pointing hand of the main window's copy link, fingertip at (6, 0).
-QCursor HandCursor() {
-    const QPixmap hand(Pictures::Hand);
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 0);
-}
 
 QString VersionCaption() {
     const QVersionNumber version =
@@ -79,7 +71,7 @@ frmAbout::frmAbout(QWidget* owner, UrlOpener& opener)
     lblLink_ =
         AddLabel(QStringLiteral("lblLink"), QStringLiteral("《Fernhollow》"),
                  Typography::Font(Typography::Arial, 9.75, false), QPoint(Px(360), Px(3070)));
-    lblLink_->setCursor(HandCursor());
+    lblLink_->setCursor(Pictures::HandCursor(devicePixelRatioF()));
     lblLink_->setToolTip(QStringLiteral("点击访问《Fernhollow》"));
     lblLink_->installEventFilter(this);
 

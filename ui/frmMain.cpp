@@ -33,14 +33,6 @@ int KeyAscii(const QKeyEvent& event) {
     return text.front().unicode();
 }
 
-QCursor HandCursor(qreal devicePixelRatio) {
-    const QPixmap hand = Pictures::Load(Pictures::Hand, devicePixelRatio);
-    if (hand.isNull()) {
-        return QCursor(Qt::PointingHandCursor);
-    }
-    return QCursor(hand, 6, 0);
-}
-
 } // namespace
 
 frmMain::frmMain(MainWindowEvents& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard)
@@ -152,7 +144,7 @@ void frmMain::CreateResultPanel() {
     resultGuid_ = label("gameresult_guid", {600, 3840}, QStringLiteral("GUID:"), small);
     label1_ = label("Label1", {600, 5520}, QStringLiteral("复制成绩到剪贴板"), link);
     label2_ = label("Label2", {6120, 6600}, QStringLiteral("——《Kestrov》"), small);
-    label1_->setCursor(HandCursor(devicePixelRatioF()));
+    label1_->setCursor(Pictures::HandCursor(devicePixelRatioF()));
     connect(label1_, &Label::Click, this, &frmMain::Label1_Click);
 }
 

@@ -38,7 +38,7 @@ inline std::string Text(bool value) {
 class RecordingPictureBox : public IPictureBox {
 public:
     RecordingPictureBox(StepLog& log, std::string name, float width, float height)
-        : log_(log), name_(std::move(name)), width(width), height(height) {}
+        : width(width), height(height), log_(log), name_(std::move(name)) {}
 
     void SetLeft(float value) override {
         left = value;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GameSession.h"
+#include "GameState.h"
+#include "Random.h"
+#include "SteadyTickCounter.h"
+#include "SystemGuidSource.h"
+#include "TimerSilencer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace kestrov::bench {
+
+// The real main window with a game running, its timers silenced so the
+// benchmark drives the ticks, and the events the ticks post processed as
+// the event loop would, so a tick's repaint is part of what is measured.
+class PlayingWindow {
+public:
+    PlayingWindow() : session(ticks, random, guids) {
+        session.Start();
+        Window().Timer1().installEventFilter(&silencer);
+        Window().Timer_Plane().installEventFilter(&silencer);
+        Window().m_Control_startgame_Click();
+        Settle();
+    }
+
+    frmMain& Window() { return *session.Window(); }
+
+    // Whether a hit has ended the game, so the caller can restart untimed.
+    bool Over() { return session.Module().GameState() != StatePlaying; }
+    void Restart() {
+        Window().m_Control_startgame_Click();
+        Settle();
+    }
+
+    void Hold(Qt::Key arrow, bool down) {
+        const QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, arrow, Qt::NoModifier);
+        session.Keyboard().Track(event);
+    }
+
+    // Paints what the last tick left to repaint.
+    static void Settle() { QApplication::processEvents(); }
+
+private:
+    SteadyTickCounter ticks;
+    ClockSeededRandom random;
+    SystemGuidSource guids;
+    TimerSilencer silencer;
+    GameSession session;
+};
+
+} // namespace kestrov::bench

@@ -245,7 +245,7 @@ void frmMain::Form_KeyPress(const QKeyEvent& event) {
 }
 
 void frmMain::Forward(void (MainWindowEvents::*handler)()) {
-    guard_.Run([this, handler] { (events_.*handler)(); });
+    guard_.Run([&events = events_, handler] { (events.*handler)(); });
 }
 
 } // namespace kestrov

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,10 +142,10 @@ TEST_F(frmHelpTest, RuleTextIsTheTwoRuleLinesShownOnExactlyTwoLines) {
 class frmHelpKeyTest : public frmHelpTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(frmHelpKeyTest, AnyKeyClosesTheHelpWindowAndDoesNotReachTheMainWindow) {
-    frmHelp* help = ShowHelp();
+    const QPointer<frmHelp> help = ShowHelp();
     ASSERT_NE(help, nullptr);
     QTest::keyClick(help->windowHandle(), GetParam());
-    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
     EXPECT_EQ(owner.keys, 0);
     EXPECT_EQ(owner.commands, 0);
 }
@@ -213,8 +214,9 @@ protected:
 
 TEST_P(HelpDuringAGame, AnyKeyClosesItAndTheGameStaysPaused) {
     const QPoint shipAt = Window().ImgPlane().pos();
+    const QPointer<frmHelp> shown = help;
     QTest::keyClick(help->windowHandle(), GetParam());
-    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
     ExpectStillPaused(shipAt);
 }
 

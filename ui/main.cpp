@@ -1,11 +1,18 @@
+#include "DisplayCheck.h"
 #include "GameProgram.h"
 #include "Random.h"
 #include "SteadyTickCounter.h"
 #include "SystemGuidSource.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Before the application object, which would abort without a display.
+    if (!kestrov::DisplayCheck::Found(argc, argv)) {
+        std::fprintf(stderr, "%s\n", kestrov::DisplayCheck::Message());
+        return 1;
+    }
     QApplication app(argc, argv);
     kestrov::SteadyTickCounter ticks;
     kestrov::ClockSeededRandom random;

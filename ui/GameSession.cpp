@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "XKeyRepeat.h"
+
 namespace kestrov {
 
 GameSession::GameSession(ITickCounter& ticks, IRandom& random, IGuidSource& guids)
@@ -17,6 +19,8 @@ GameSession::GameSession(ITickCounter& ticks, IRandom& random, IGuidSource& guid
       events_(module_, keyboard_) {}
 
 bool GameSession::Start() {
+    // Before the first key: under X a held arrow then repeats without releases.
+    XKeyRepeat::RepeatWithPressesOnly();
     guard_.Run([this] { module_.Main(); });
     return !guard_.Failed();
 }

@@ -1,0 +1,145 @@
+#include "GameFixture.h"
+#include "GameState.h"
+#include "IKeyboard.h"
+#include "UiTestMain.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <regex>
+
+namespace kestrov::testing {
+namespace {
+
+// Counts the presses and releases of the left arrow that reach a window,
+// whether or not Qt marks them as repeats.
+class LeftArrowCounter : public QObject {
+public:
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (isKey && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Left) {
+            ++(event->type() == QEvent::KeyPress ? presses : releases);
+        }
+        return false;
+    }
+};
+
+// The game on a real X server (run-under-xvfb.sh) whose own auto-repeat is
+// on. Keys come from xdotool through the XTEST extension, as from a
+// keyboard, and a held key repeats as the server makes it repeat. The
+// fixture holds the timers' events: each steering tick is taken by the test,
+// after the X events that came in meanwhile, and the ship's step read after.
+class RealXKeys : public GameFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "run this test through run-under-xvfb.sh";
+        GameFixture::SetUp();
+        Xdo({"key", "Return"});
+        WaitFor([this] { return State() == StatePlaying; }, "Enter to start a game");
+        Window().windowHandle()->installEventFilter(&counter);
+    }
+
+    static void Xdo(const QStringList& arguments) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << "xdotool";
+    }
+
+    // The deadline only keeps a broken run from hanging.
+    static void WaitFor(const std::function<bool()>& done, const char* what) {
+        QDeadlineTimer deadline(30000);
+        while (!done() && !deadline.hasExpired()) {
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(done()) << "never happened: " << what;
+    }
+
+    bool LeftDown() {
+        KeyState keys;
+        session->Keyboard().GetKeyboardState(keys);
+        return (keys[VK_LEFT] & KeyDownBit) != 0;
+    }
+
+    int ShipX() { return Module().Ship().PosX().Value(); }
+
+    // The X events of one steering interval, then the tick: 'm' when the
+    // ship stepped 2 units left, '.' when it stood still, '?' otherwise.
+    char Tick() {
+        QTest::qWait(15);
+        const int before = ShipX();
+        SteeringTicks(1);
+        const int step = ShipX() - before;
+        return step == -2 ? 'm' : step == 0 ? '.' : '?';
+    }
+
+    LeftArrowCounter counter;
+};
+
+TEST_F(RealXKeys, AHeldArrowThatTheServerRepeatsMovesTheShipEveryTickUntilItsReleaseAndNoFurther) {
+    const int startX = ShipX();
+    const int startY = Module().Ship().PosY().Value();
+    std::string steps;
+    Xdo({"keydown", "Left"});
+    // 100 ticks stay clear of the left edge: from -16 the ship has 142 steps.
+    while (counter.presses < 25 && steps.size() < 100) {
+        steps += Tick();
+    }
+    ASSERT_GE(counter.presses, 25) << "the X server did not repeat the key";
+    // A release in between is what a tick could take for letting go.
+    EXPECT_EQ(counter.releases, 0) << "the key repeated with releases";
+    Xdo({"keyup", "Left"});
+    while (LeftDown() && steps.size() < 130) {
+        steps += Tick();
+    }
+    ASSERT_FALSE(LeftDown()) << "the release never arrived";
+    const std::size_t released = steps.size();
+    for (int i = 0; i < 20; ++i) {
+        steps += Tick();
+    }
+
+    SCOPED_TRACE(steps);
+    // Still until the press arrives, one step every tick while the key is
+    // held, however many repeats came, and still from the release on.
+    EXPECT_TRUE(std::regex_match(steps, std::regex(R"(\.*m+\.*)")));
+    EXPECT_EQ(steps.find('m', released), std::string::npos);
+    const auto moves = std::count(steps.begin(), steps.end(), 'm');
+    EXPECT_EQ(ShipX(), startX - 2 * static_cast<int>(moves));
+    EXPECT_EQ(Module().Ship().PosY().Value(), startY);
+}
+
+TEST_F(RealXKeys, AnArrowHeldWhileAnotherWindowTakesTheKeyboardCountsAsReleased) {
+    Xdo({"keydown", "Left"});
+    WaitFor([this] { return LeftDown(); }, "the press of the left arrow");
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const int whereFocusWent = ShipX();
+    std::string steps;
+    for (int i = 0; i < 10; ++i) {
+        steps += Tick();
+    }
+    Xdo({"keyup", "Left"});
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    for (int i = 0; i < 10; ++i) {
+        steps += Tick();
+    }
+    EXPECT_EQ(steps, std::string(20, '.'));
+    EXPECT_EQ(ShipX(), whereFocusWent);
+}
+
+} // namespace
+} // namespace kestrov::testing
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

@@ -1,0 +1,111 @@
+#include "UiTestMain.h"
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kestrov {
+namespace {
+
+// The about window with the desktop's own way of opening a link (run on a
+// real X server, whose platform hands links to xdg-open or a browser found
+// on PATH), on a machine where that way fails.
+class LinkWithoutBrowser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "run this test through run-under-xvfb.sh";
+        ASSERT_TRUE(bin.isValid());
+        for (const char* name :
+             {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+              "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"}) {
+            qunsetenv(name);
+        }
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        owner.resize(615, 516);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
+
+    void TearDown() override { qputenv("PATH", path); }
+
+    // An xdg-open that notes the address it was given and fails, as
+    // xdg-open does when no browser is configured.
+    void InstallFailingXdgOpen() {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.asked\"\nexit 3\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+
+    QString Asked() {
+        QFile asked(bin.filePath(QStringLiteral("xdg-open.asked")));
+        return asked.open(QIODevice::ReadOnly) ? QString::fromUtf8(asked.readAll()) : QString();
+    }
+
+    struct Outcome {
+        bool stillOpen = false;
+        QStringList otherWindows;
+    };
+
+    // Clicks the link inside the modal about window, lets whatever follows
+    // happen, then notes the window and every other window on screen.
+    Outcome ClickTheLink(const std::function<bool()>& settled) {
+        Outcome outcome;
+        QTimer::singleShot(0, &owner, [&] {
+            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            if (about == nullptr) {
+                ADD_FAILURE() << "no modal about window";
+                return;
+            }
+            QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblLink")), Qt::LeftButton);
+            QDeadlineTimer deadline(30000);
+            while (!settled() && !deadline.hasExpired()) {
+                QTest::qWait(10);
+            }
+            QTest::qWait(100);
+            outcome.stillOpen = about->isVisible();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != about && window != &owner) {
+                    outcome.otherWindows << window->metaObject()->className();
+                }
+            }
+            about->done(0);
+        });
+        frmAbout::ShowModal(&owner);
+        return outcome;
+    }
+
+    QByteArray path = qgetenv("PATH");
+    QTemporaryDir bin;
+    QWidget owner;
+};
+
+// Qt remembers the first handler it finds, so the machine without any
+// handler comes first.
+TEST_F(LinkWithoutBrowser, ALinkThatCannotBeOpenedShowsNothingAndLeavesTheWindowOpen) {
+    const Outcome nothingToOpenIt = ClickTheLink([] { return true; });
+    EXPECT_TRUE(nothingToOpenIt.stillOpen);
+    EXPECT_EQ(nothingToOpenIt.otherWindows, QStringList());
+
+    InstallFailingXdgOpen();
+    const Outcome handlerFails = ClickTheLink([this] { return !Asked().isEmpty(); });
+    EXPECT_EQ(Asked(), QString::fromLatin1(frmAbout::DownloadSite));
+    EXPECT_TRUE(handlerFails.stillOpen);
+    EXPECT_EQ(handlerFails.otherWindows, QStringList());
+}
+
+} // namespace
+} // namespace kestrov
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

@@ -110,27 +110,47 @@ UnitScale PictureBox::ClientScale() const {
     return UnitScale::Twips(client);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    EnsureImage();
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
-    painter.drawImage(ClientRect().topLeft(), image_);
+    if (!ClientRect().contains(event->rect())) {
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
+    painter.setClipRect(ClientRect(), Qt::IntersectClip);
+    painter.translate(ClientRect().topLeft());
+    if (image_.isNull()) {
+        PaintBackground(painter);
+        return;
+    }
+    EnsureImage();
+    painter.drawImage(0, 0, image_);
 }
 
 void PictureBox::EnsureImage() {
     const qreal ratio = devicePixelRatioF();
     if (image_.size() != ClientRect().size() * ratio || image_.devicePixelRatio() != ratio) {
-        ClearImage();
+        image_ = QImage(ClientRect().size() * ratio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        FillImage();
     }
 }
 
+// In place: a frame clears the field, and a new image every time would cost
+// an allocation and, for a moment, a second image.
 void PictureBox::ClearImage() {
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(ClientRect().size() * ratio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(backColor_);
+    if (!image_.isNull()) {
+        EnsureImage();
+        FillImage();
+    }
+}
+
+void PictureBox::FillImage() {
+    QPainter painter(&image_);
+    PaintBackground(painter);
+}
+
+void PictureBox::PaintBackground(QPainter& painter) const {
+    painter.fillRect(QRect(QPoint(0, 0), ClientRect().size()), backColor_);
     if (!picture_.isNull()) {
-        QPainter painter(&image_);
         painter.drawPixmap(0, 0, picture_);
     }
 }

@@ -9,12 +9,16 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 namespace kestrov {
 
 // A picture box with the default single border and its sunken 2-pixel edge.
 // Everything drawn on it goes into an off-screen image of its client area at
 // the screen's device pixel ratio, and the screen is refreshed from that
 // image, so a frame of many dots reaches the screen as one finished picture.
+// The image is made when something is first drawn or read; until then the
+// box shows its background and picture directly, which costs no memory.
 class PictureBox : public QWidget, public IPictureBox, public IContainer {
     Q_OBJECT
 public:
@@ -56,9 +60,13 @@ private:
         float x1, y1, x2, y2;
     };
 
-    // Makes the image match the client area and the screen, background only.
+    // Makes the image match the client area and the screen; a new image
+    // holds the background and the picture only.
     void EnsureImage();
+    // Back to background and picture, if there is an image.
     void ClearImage();
+    void FillImage();
+    void PaintBackground(QPainter& painter) const;
 
     IContainer& container_;
     QColor backColor_;

@@ -2,7 +2,8 @@
 // first game's meteorites it returns a draw far outside [0, 1), so the first
 // meteorite that is replaced overflows in the frame tick. The program starts
 // a game by itself, closes the message box as a player would, writes what the
-// box said to standard output and ends with the program's own exit status.
+// box said and how many frame ticks ran to standard output, and ends with the
+// program's own exit status.
 #include "FakeGuidSource.h"
 #include "FakeRandom.h"
 #include "FakeTickCounter.h"
@@ -27,9 +28,12 @@ std::vector<double> BrokenDraws() {
     return draws;
 }
 
+int frameTicks = 0;
+
 void StartAGame() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* main = qobject_cast<kestrov::frmMain*>(window)) {
+            QObject::connect(&main->Timer1(), &QTimer::timeout, [] { ++frameTicks; });
             QTest::keyClick(main->windowHandle(), Qt::Key_Return);
         }
     }
@@ -50,5 +54,6 @@ int main(int argc, char** argv) {
         const QString text = QString(box.text).replace(u'\n', u' ');
         std::printf("%s|%s\n", box.title.toUtf8().constData(), text.toUtf8().constData());
     }
+    std::printf("frame ticks: %d\n", frameTicks);
     return status;
 }

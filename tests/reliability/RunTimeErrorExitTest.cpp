@@ -14,8 +14,10 @@ TEST(RunTimeErrorExit, AnErrorInTheFrameTickShowsOneBoxThenTheProgramEndsWithSta
 
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the program crashed";
     EXPECT_EQ(game.exitCode(), 1);
+    // Eight ticks carry the meteorites out of the field; the ninth replaces
+    // the first of them and overflows.
     EXPECT_EQ(QString::fromUtf8(game.readAllStandardOutput()),
-              QStringLiteral("Kestrov|运行时错误 '6':  Overflow\n"));
+              QStringLiteral("Kestrov|运行时错误 '6':  Overflow\nframe ticks: 9\n"));
 }
 
 } // namespace

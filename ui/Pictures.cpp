@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace kestrov::Pictures {
 
@@ -13,14 +14,16 @@ QString DoubleSizePath(const QString& path) {
 
 } // namespace
 
+// Not through the pixmap cache: a picture that nothing shows any more, like
+// the title during a game's result, gives its memory back.
 QPixmap Load(const QString& path, qreal devicePixelRatio) {
     const QString doubleSize = DoubleSizePath(path);
     if (devicePixelRatio > 1.0 && QFile::exists(doubleSize)) {
-        QPixmap picture(doubleSize);
+        QPixmap picture = QPixmap::fromImage(QImage(doubleSize));
         picture.setDevicePixelRatio(2.0);
         return picture;
     }
-    return QPixmap(path);
+    return QPixmap::fromImage(QImage(path));
 }
 
 // The window system takes the hot spot in the cursor picture's own pixels.

@@ -21,7 +21,8 @@ void PrintTo(const PictureCase& picture, std::ostream* out) {
 }
 
 QString DoubledPath(const char* path) {
-    return QString::fromUtf8(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+    QString doubled = QString::fromUtf8(path);
+    return doubled.insert(doubled.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
 QImage Load(const QString& path) {
@@ -83,7 +84,7 @@ TEST_P(Picture, IsFoundAtTwiceTheSizeByAnIconOnAHighDensityScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, Picture,
-    ::testing::Values(PictureCase{":/pictures/logo.png", 600, 500, Background::Opaque},
+    ::testing::Values(PictureCase{":/pictures/logo.bmp", 600, 500, Background::Opaque},
                       PictureCase{":/pictures/plane.png", 32, 32, Background::Transparent},
                       PictureCase{":/pictures/plane-large.png", 64, 64, Background::Transparent},
                       PictureCase{":/icons/kestrov.png", 96, 96, Background::Transparent},
@@ -93,6 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{":/pictures/key-f4.png", 30, 30, Background::Free},
                       PictureCase{":/pictures/arrow-keys.png", 83, 58, Background::Free},
                       PictureCase{":/pictures/help-icon.png", 32, 32, Background::Free}));
+
+// The title picture goes into the program as a bitmap made from the drawn
+// PNG at build time; nothing of the drawing may be lost on the way.
+TEST(TitlePicture, IsTheDrawingPixelForPixelAtBothSizes) {
+    const QString drawings = qEnvironmentVariable("KESTROV_PICTURES_DIR");
+    ASSERT_FALSE(drawings.isEmpty());
+    for (const QString& name : {QStringLiteral("logo"), QStringLiteral("logo@2x")}) {
+        const QImage drawn = Load(drawings + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QImage compiled = Load(QStringLiteral(":/pictures/") + name + QStringLiteral(".bmp"));
+        ASSERT_FALSE(drawn.isNull()) << name.toStdString();
+        EXPECT_EQ(compiled, drawn) << name.toStdString();
+    }
+}
 
 // The cursor's hot spot (6, 0) must lie on the fingertip, and nothing else of
 // the hand may reach the top row, or clicks would land beside the finger.

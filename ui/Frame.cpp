@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include <utility>
+
 namespace kestrov {
 
 Frame::Frame(IContainer& container, const QString& name, const QRectF& design)
@@ -10,6 +12,19 @@ Frame::Frame(IContainer& container, const QString& name, const QRectF& design)
     colors.setColor(QPalette::Window, Qt::black);
     setPalette(colors);
     setAutoFillBackground(true);
+}
+
+void Frame::SetVisible(bool visible) {
+    if (visible) {
+        MakeControls();
+    }
+    setVisible(visible);
+}
+
+void Frame::MakeControls() {
+    if (makeControls_) {
+        std::exchange(makeControls_, nullptr)();
+    }
 }
 
 } // namespace kestrov

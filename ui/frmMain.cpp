@@ -118,15 +118,15 @@ void frmMain::CreateTitleFace() {
     gameShow_ =
         new PictureBox(*this, QStringLiteral("GameShow"), QRectF(FaceHiddenLeft, 120, 9000, 7500));
     setTabOrder(gameBox_, gameShow_);
-    CreateResultPanel();
+    gameShowFrame_ =
+        new Frame(*gameShow_, QStringLiteral("GameShow_Frame"), QRectF(240, 240, 8535, 6975));
+    gameShowFrame_->hide();
+    gameShowFrame_->MakeControlsWhenShown([this] { CreateResultPanel(); });
     picResult_ = new PictureBox(*gameShow_, QStringLiteral("PicResult"), QRectF(0, 0, 255, 255));
     picResult_->hide();
 }
 
 void frmMain::CreateResultPanel() {
-    gameShowFrame_ =
-        new Frame(*gameShow_, QStringLiteral("GameShow_Frame"), QRectF(240, 240, 8535, 6975));
-    gameShowFrame_->hide();
     image1_ = new ImageControl(*gameShowFrame_, QStringLiteral("Image1"),
                                QRectF(600, 600, 2055, 2055), Pictures::Celebration);
 
@@ -146,6 +146,11 @@ void frmMain::CreateResultPanel() {
     label2_ = label("Label2", {6120, 6600}, QStringLiteral("——《Kestrov》"), small);
     label1_->setCursor(Pictures::HandCursor(devicePixelRatioF()));
     connect(label1_, &Label::Click, this, &frmMain::Label1_Click);
+}
+
+Label& frmMain::ResultLabel(Label* const& label) {
+    gameShowFrame_->MakeControls();
+    return *label;
 }
 
 // The client area, below the menu bar, starts at its stored position.

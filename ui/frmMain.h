@@ -41,10 +41,10 @@ public:
     Timer& Timer1() override { return *timer1_; }
     Timer& Timer_Plane() override { return *timerPlane_; }
     MenuItem& m_Control_pausecontinue() override { return *pauseContinue_; }
-    Label& Game_result_Time() override { return *resultTime_; }
-    Label& Game_result_Level() override { return *resultLevel_; }
-    Label& Game_result_Title() override { return *resultTitle_; }
-    Label& gameresult_guid() override { return *resultGuid_; }
+    Label& Game_result_Time() override { return ResultLabel(resultTime_); }
+    Label& Game_result_Level() override { return ResultLabel(resultLevel_); }
+    Label& Game_result_Title() override { return ResultLabel(resultTitle_); }
+    Label& gameresult_guid() override { return ResultLabel(resultGuid_); }
 
     void SetCaption(const std::string& caption) override;
     void Show() override;
@@ -75,7 +75,10 @@ private:
     void CreateMenus();
     void CreateField();
     void CreateTitleFace();
+    // The result panel's controls are made when a game first ends: until
+    // then nothing shows them, and their fonts and picture cost start-up time.
     void CreateResultPanel();
+    Label& ResultLabel(Label* const& label);
     void PlaceWindow();
     void Form_KeyPress(const QKeyEvent& event);
     void Forward(void (MainWindowEvents::*handler)());

@@ -21,6 +21,12 @@ protected:
     FakeGuidSource guids;
     GameSession session{ticks, random, guids};
     frmMain& window = static_cast<frmMain&>(session.Module().frmMain());
+
+    // The result panel as a game's end shows it; its controls are made then.
+    Frame& ShownPanel() {
+        window.GameShow_Frame().SetVisible(true);
+        return window.GameShow_Frame();
+    }
 };
 
 struct ControlCase {
@@ -41,6 +47,7 @@ const ControlCase FixedControls[] = {
 };
 
 TEST_F(LoadedMainWindow, PlacesEveryControlAtItsDesignRectangle) {
+    ShownPanel();
     for (const ControlCase& control : FixedControls) {
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
         ASSERT_NE(widget, nullptr) << control.name;
@@ -94,7 +101,7 @@ const LabelCase ResultLabels[] = {
 };
 
 TEST_F(LoadedMainWindow, DrawsTheResultLabelsWhiteOnTheBlackPanelInBoldSongTi) {
-    Frame& panel = window.GameShow_Frame();
+    Frame& panel = ShownPanel();
     EXPECT_TRUE(panel.autoFillBackground());
     EXPECT_EQ(panel.palette().color(panel.backgroundRole()), QColor(Qt::black));
     for (const LabelCase& expected : ResultLabels) {
@@ -113,7 +120,16 @@ TEST_F(LoadedMainWindow, DrawsTheResultLabelsWhiteOnTheBlackPanelInBoldSongTi) {
     }
 }
 
+TEST_F(LoadedMainWindow, GivesTheResultLabelsToTheRulesEvenBeforeThePanelFirstShows) {
+    EXPECT_EQ(window.Game_result_Time().text(), QStringLiteral("时间:"));
+    EXPECT_EQ(window.gameresult_guid().parentWidget(), &window.GameShow_Frame());
+    EXPECT_TRUE(window.GameShow_Frame().isHidden());
+    ShownPanel();
+    EXPECT_TRUE(window.Game_result_Time().isVisibleTo(&window.GameShow_Frame()));
+}
+
 TEST_F(LoadedMainWindow, ShowsTheHandOnlyOverTheCopyCommand) {
+    ShownPanel();
     auto* copy = window.findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->cursor().shape(), Qt::BitmapCursor);

@@ -22,6 +22,8 @@ PictureBox::PictureBox(IContainer& container, const QString& name, const QRectF&
       backColor_(palette().color(QPalette::Button)) {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+    // Every pixel is painted here, so nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(container.WidgetRect(design));
 }
 
@@ -47,6 +49,7 @@ void PictureBox::SetHeight(float height) {
 
 void PictureBox::SetBackColor(Int32 color) {
     backColor_ = FromRGB(color);
+    inkKnown_ = false;
     Cls();
 }
 
@@ -58,8 +61,14 @@ void PictureBox::SetDrawWidth(Int16 pixels) {
     drawWidth_ = pixels.Value();
 }
 
+// A frame clears the field and draws 54 dots: erasing the last frame's dots
+// costs a fraction of filling the whole image.
 void PictureBox::Cls() {
-    ClearImage();
+    if (inkKnown_ && picture_.isNull()) {
+        EraseInk();
+    } else {
+        ClearImage();
+    }
     update();
 }
 
@@ -72,16 +81,20 @@ void PictureBox::PSet(float x, float y, Int32 color) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(FromRGB(color));
     painter.drawEllipse(dot);
-    update(dot.toAlignedRect().translated(ClientOrigin()).adjusted(-1, -1, 1, 1));
+    const QRect area = dot.toAlignedRect().adjusted(-1, -1, 1, 1);
+    inked_.push_back(area);
+    update(area.translated(ClientOrigin()));
 }
 
 void PictureBox::LoadResPicture(std::string_view name) {
     picture_ = Pictures::Load(Pictures::ResourcePath(name), devicePixelRatioF());
+    inkKnown_ = false;
     Cls();
 }
 
 void PictureBox::ClearPicture() {
     picture_ = QPixmap();
+    inkKnown_ = false;
     Cls();
 }
 
@@ -97,8 +110,10 @@ QRect PictureBox::ClientRect() const {
     return rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
 }
 
+// Whoever holds the image may draw anywhere on it.
 QImage& PictureBox::Image() {
     EnsureImage();
+    inkKnown_ = false;
     return image_;
 }
 
@@ -122,7 +137,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         return;
     }
     EnsureImage();
-    painter.drawImage(0, 0, image_);
+    // The screen's paint engine may keep a reference to what it drew last;
+    // drawing a view of the pixels keeps the next dot from copying the image.
+    QImage view(image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine(),
+                image_.format());
+    view.setDevicePixelRatio(image_.devicePixelRatio());
+    painter.drawImage(0, 0, view);
 }
 
 void PictureBox::EnsureImage() {
@@ -146,6 +166,18 @@ void PictureBox::ClearImage() {
 void PictureBox::FillImage() {
     QPainter painter(&image_);
     PaintBackground(painter);
+    inked_.clear();
+    inkKnown_ = true;
+}
+
+void PictureBox::EraseInk() {
+    if (!inked_.empty()) {
+        QPainter painter(&image_);
+        for (const QRect& dot : inked_) {
+            painter.fillRect(dot, backColor_);
+        }
+        inked_.clear();
+    }
 }
 
 void PictureBox::PaintBackground(QPainter& painter) const {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -66,6 +67,8 @@ private:
     // Back to background and picture, if there is an image.
     void ClearImage();
     void FillImage();
+    // Back to background where dots were drawn since the image was filled.
+    void EraseInk();
     void PaintBackground(QPainter& painter) const;
 
     IContainer& container_;
@@ -74,6 +77,9 @@ private:
     std::optional<Corners> userScale_;
     int drawWidth_ = 1;
     QImage image_;
+    // Where dots were drawn since the last fill, while nothing else drew.
+    std::vector<QRect> inked_;
+    bool inkKnown_ = true;
 };
 
 } // namespace kestrov

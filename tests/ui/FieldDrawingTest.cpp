@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "UiTestMain.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace kestrov::testing {
@@ -83,6 +84,22 @@ TEST_F(FieldDrawing, TheSpriteShowsTheFieldThroughItsTransparentPixels) {
     const QImage screen = Window().GameBox().grab().toImage();
     EXPECT_EQ(screen.pixelColor(corner), QColor(Qt::black));
     EXPECT_NE(screen.pixelColor(corner + QPoint(16, 16)), QColor(Qt::black));
+}
+
+// A clear must also wipe what was drawn straight into the image, not just
+// the dots, and what the screen shows must follow the image.
+TEST_F(FieldDrawing, AClearWipesWhateverWasDrawnIntoTheImage) {
+    QPainter(&Window().GameBox().Image()).fillRect(QRect(100, 100, 40, 30), Qt::red);
+    Window().GameBox().Cls();
+    FrameTicks(1);
+    const QImage field = Window().GameBox().Image();
+    EXPECT_EQ(field.pixelColor(120, 115), QColor(Qt::black));
+    EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
+    const QRect square(100, 100, 40, 30);
+    const QImage shown =
+        Window().GameBox().grab(square.translated(Window().GameBox().ClientOrigin())).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              field.copy(square).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FieldDrawing, TheEndOfAGameClearsTheField) {

@@ -10,7 +10,10 @@
 #   - the frame cadence: kestrov_frame_counter listens to the X server's
 #     damage reports of the window during each hold and counts the repaints
 #     that spread over the field; frames a second from the first to the last;
-#   - the peak resident size (VmHWM) after the game has ended.
+#   - the peak resident size (VmHWM) after the game has ended;
+#   - for comparison, the CPU use of the toolkit's floor for such timers
+#     (bench/TimerFloor.cpp: a window with a 15 ms timer that does nothing and
+#     a 100 ms timer that repaints 54 dots) over as long as the holds lasted.
 # Holds of 2 s swing the ship right and left, clear of the walls; a hold in
 # which a meteorite ended the game is dropped and F1 starts a new game, until
 # 10 s of holds have been played.
@@ -24,7 +27,8 @@ display=${KESTROV_BENCH_DISPLAY:-:62}
 hold_s=2
 play_ms=10000
 idle_s=5
-for program in "$build/kestrov" "$build/bench/kestrov_ship_probe" "$build/bench/kestrov_frame_counter"; do
+for program in "$build/kestrov" "$build/bench/kestrov_ship_probe" "$build/bench/kestrov_frame_counter" \
+  "$build/bench/kestrov_timer_floor"; do
   [ -x "$program" ] || { echo "missing $program: build with Xlib and Xdamage present" >&2; exit 1; }
 done
 
@@ -40,7 +44,7 @@ window=$(xdotool search --sync --onlyvisible --name '^Kestrov$' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 1
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/${1:-$game}/stat"; }
 wakeups() { cat /proc/"$game"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'; }
 hz=$(getconf CLK_TCK)
 percent() { awk -v t="$1" -v s="$2" -v hz="$hz" 'BEGIN {printf "%.2f", 100 * t / hz / s}'; }
@@ -119,3 +123,15 @@ xdotool keyup Left
 sleep 0.5
 idle "result panel"
 awk '/^VmHWM/ {printf "peak resident %.1f MiB after one full game\n", $2 / 1024}' "/proc/$game/status"
+kill "$game"
+
+"$build/bench/kestrov_timer_floor" &
+floor=$!
+trap 'kill $floor $xvfb 2>/dev/null' EXIT
+sleep 1
+t0=$(cpu_ticks "$floor")
+sleep $((held_ms / 1000))
+floor_ticks=$(($(cpu_ticks "$floor") - t0))
+printf 'timer floor   CPU %d ticks in %d s (%s%% of a core); playing / floor %s\n' "$floor_ticks" \
+  $((held_ms / 1000)) "$(percent "$floor_ticks" $((held_ms / 1000)))" \
+  "$(awk -v p="$play_ticks" -v f="$floor_ticks" 'BEGIN {if (f > 0) printf "%.2f", p / f; else print "n/a"}')"

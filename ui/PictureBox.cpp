@@ -69,7 +69,7 @@ void PictureBox::Cls() {
     } else {
         ClearImage();
     }
-    update();
+    UpdateClient(ClientRect());
 }
 
 void PictureBox::PSet(float x, float y, Int32 color) {
@@ -83,7 +83,7 @@ void PictureBox::PSet(float x, float y, Int32 color) {
     painter.drawEllipse(dot);
     const QRect area = dot.toAlignedRect().adjusted(-1, -1, 1, 1);
     inked_.push_back(area);
-    update(area.translated(ClientOrigin()));
+    UpdateClient(area.translated(ClientOrigin()));
 }
 
 void PictureBox::LoadResPicture(std::string_view name) {
@@ -143,6 +143,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
                 image_.format());
     view.setDevicePixelRatio(image_.devicePixelRatio());
     painter.drawImage(0, 0, view);
+}
+
+// Drawing never touches the border, whose repaint costs more than a frame's
+// dots.
+void PictureBox::UpdateClient(const QRect& area) {
+    update(area.intersected(ClientRect()));
 }
 
 void PictureBox::EnsureImage() {

@@ -69,6 +69,7 @@ private:
     void FillImage();
     // Back to background where dots were drawn since the image was filled.
     void EraseInk();
+    void UpdateClient(const QRect& area);
     void PaintBackground(QPainter& painter) const;
 
     IContainer& container_;

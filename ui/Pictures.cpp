@@ -1,11 +1,19 @@
 #include "Pictures.h"
 
 #include <QFile>
-#include <QImage>
+#include <QImageReader>
 
 namespace kestrov::Pictures {
 
 namespace {
+
+// In the format its suffix names: guessing from the contents first asks
+// every image plugin, which loads each plugin and its libraries at start-up.
+QPixmap Read(const QString& path) {
+    QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 QString DoubleSizePath(const QString& path) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -19,11 +27,11 @@ QString DoubleSizePath(const QString& path) {
 QPixmap Load(const QString& path, qreal devicePixelRatio) {
     const QString doubleSize = DoubleSizePath(path);
     if (devicePixelRatio > 1.0 && QFile::exists(doubleSize)) {
-        QPixmap picture = QPixmap::fromImage(QImage(doubleSize));
+        QPixmap picture = Read(doubleSize);
         picture.setDevicePixelRatio(2.0);
         return picture;
     }
-    return QPixmap::fromImage(QImage(path));
+    return Read(path);
 }
 
 // The window system takes the hot spot in the cursor picture's own pixels.

@@ -42,7 +42,9 @@ frmMain::frmMain(MainWindowEvents& events, KeyboardTracker& keyboard, RuntimeErr
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(AppInfo::Title());
-    setWindowIcon(QIcon(Pictures::Icon));
+    // From a picture: an icon made from a file name reads the file's header and
+    // looks for other sizes first, which costs start-up time.
+    setWindowIcon(QIcon(Pictures::Load(Pictures::Icon, devicePixelRatioF())));
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));

@@ -5,7 +5,7 @@
 #include "Random.h"
 #include "SteadyTickCounter.h"
 #include "SystemGuidSource.h"
-#include "TimerSilencer.h"
+#include "TimerHold.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,8 +19,8 @@ class PlayingWindow {
 public:
     PlayingWindow() : session(ticks, random, guids) {
         session.Start();
-        Window().Timer1().installEventFilter(&silencer);
-        Window().Timer_Plane().installEventFilter(&silencer);
+        Window().Timer1().installEventFilter(&timerHold);
+        Window().Timer_Plane().installEventFilter(&timerHold);
         Window().m_Control_startgame_Click();
         Settle();
     }
@@ -46,7 +46,7 @@ private:
     SteadyTickCounter ticks;
     ClockSeededRandom random;
     SystemGuidSource guids;
-    TimerSilencer silencer;
+    testing::TimerHold timerHold;
     GameSession session;
 };
 

@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include "Pictures.h"
+#include "PixelFill.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -68,22 +69,20 @@ void PictureBox::Cls() {
         EraseInk();
     } else {
         ClearImage();
+        UpdateClient(ClientRect());
     }
-    UpdateClient(ClientRect());
 }
 
 void PictureBox::PSet(float x, float y, Int32 color) {
     EnsureImage();
     const UnitScale scale = ClientScale();
-    const double half = drawWidth_ / 2.0;
-    const QRectF dot(scale.ToPixelX(x) - half, scale.ToPixelY(y) - half, drawWidth_, drawWidth_);
-    QPainter painter(&image_);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(FromRGB(color));
-    painter.drawEllipse(dot);
-    const QRect area = dot.toAlignedRect().adjusted(-1, -1, 1, 1);
-    inked_.push_back(area);
-    UpdateClient(area.translated(ClientOrigin()));
+    const qreal ratio = image_.devicePixelRatio();
+    const QPointF centre(scale.ToPixelX(x) * ratio, scale.ToPixelY(y) * ratio);
+    const QRect dot = PixelFill::Dot(image_, centre, drawWidth_ * ratio, FromRGB(color).rgb());
+    if (!dot.isEmpty()) {
+        inked_.push_back(dot);
+        UpdateImagePixels(dot);
+    }
 }
 
 void PictureBox::LoadResPicture(std::string_view name) {
@@ -117,6 +116,11 @@ QImage& PictureBox::Image() {
     return image_;
 }
 
+const QImage& PictureBox::Drawn() {
+    EnsureImage();
+    return image_;
+}
+
 UnitScale PictureBox::ClientScale() const {
     const QSize client = ClientRect().size();
     if (userScale_) {
@@ -142,13 +146,37 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QImage view(image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine(),
                 image_.format());
     view.setDevicePixelRatio(image_.devicePixelRatio());
-    painter.drawImage(0, 0, view);
+    // A frame repaints a hundred small dots: each is copied on its own rather
+    // than the whole image through a clip of them all.
+    for (const QRect& area : event->region()) {
+        const QRect client = area.intersected(ClientRect()).translated(-ClientOrigin());
+        const qreal ratio = view.devicePixelRatio();
+        const QRectF source(client.x() * ratio, client.y() * ratio, client.width() * ratio,
+                            client.height() * ratio);
+        painter.drawImage(QRectF(client), view, source);
+    }
 }
 
 // Drawing never touches the border, whose repaint costs more than a frame's
-// dots.
+// dots. What a frame draws reaches the window as one region once the frame
+// has been drawn, before the window repaints.
 void PictureBox::UpdateClient(const QRect& area) {
-    update(area.intersected(ClientRect()));
+    if (dirty_.IsEmpty()) {
+        QMetaObject::invokeMethod(this, &PictureBox::UpdateDirty, Qt::QueuedConnection);
+    }
+    dirty_.Add(area.intersected(ClientRect()));
+}
+
+void PictureBox::UpdateDirty() {
+    update(dirty_.Region(ClientRect()));
+    dirty_.Clear();
+}
+
+void PictureBox::UpdateImagePixels(const QRect& pixels) {
+    const qreal ratio = image_.devicePixelRatio();
+    const QRectF logical(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio,
+                         pixels.height() / ratio);
+    UpdateClient(logical.toAlignedRect().translated(ClientOrigin()));
 }
 
 void PictureBox::EnsureImage() {
@@ -177,13 +205,11 @@ void PictureBox::FillImage() {
 }
 
 void PictureBox::EraseInk() {
-    if (!inked_.empty()) {
-        QPainter painter(&image_);
-        for (const QRect& dot : inked_) {
-            painter.fillRect(dot, backColor_);
-        }
-        inked_.clear();
+    for (const QRect& dot : inked_) {
+        PixelFill::Rect(image_, dot, backColor_.rgb());
+        UpdateImagePixels(dot);
     }
+    inked_.clear();
 }
 
 void PictureBox::PaintBackground(QPainter& painter) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "DirtyRegion.h"
 #include "IContainer.h"
 
 #include <QColor>
@@ -47,6 +48,8 @@ public:
     QRect ClientRect() const;
     // The drawn contents; whoever paints on it calls update() afterwards.
     QImage& Image();
+    // The drawn contents, to read.
+    const QImage& Drawn();
     bool HasPicture() const { return !picture_.isNull(); }
 
     QWidget& ClientWidget() override { return *this; }
@@ -70,6 +73,9 @@ private:
     // Back to background where dots were drawn since the image was filled.
     void EraseInk();
     void UpdateClient(const QRect& area);
+    void UpdateDirty();
+    // Pixels of the image, at its device pixel ratio.
+    void UpdateImagePixels(const QRect& pixels);
     void PaintBackground(QPainter& painter) const;
 
     IContainer& container_;
@@ -78,9 +84,11 @@ private:
     std::optional<Corners> userScale_;
     int drawWidth_ = 1;
     QImage image_;
-    // Where dots were drawn since the last fill, while nothing else drew.
+    // Where dots were drawn since the last fill, while nothing else drew; in
+    // the image's pixels.
     std::vector<QRect> inked_;
     bool inkKnown_ = true;
+    DirtyRegion dirty_;
 };
 
 } // namespace kestrov

@@ -35,7 +35,7 @@ TEST_F(FieldDrawing, EachTickDrawsAnEightPixelYellowDotCentredOnEveryMeteoriteWi
     const std::vector<QPoint> drawn = Meteorites();
     FrameTicks(1);
     ASSERT_EQ(State(), StatePlaying);
-    const QImage field = Window().GameBox().Image();
+    const QImage field = Window().GameBox().Drawn();
     ASSERT_EQ(field.size(), QSize(596, 496));
     const std::vector<QPointF> yellow = FieldPicture::YellowPixels(field);
 
@@ -92,7 +92,7 @@ TEST_F(FieldDrawing, AClearWipesWhateverWasDrawnIntoTheImage) {
     QPainter(&Window().GameBox().Image()).fillRect(QRect(100, 100, 40, 30), Qt::red);
     Window().GameBox().Cls();
     FrameTicks(1);
-    const QImage field = Window().GameBox().Image();
+    const QImage field = Window().GameBox().Drawn();
     EXPECT_EQ(field.pixelColor(120, 115), QColor(Qt::black));
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
     const QRect square(100, 100, 40, 30);
@@ -102,9 +102,19 @@ TEST_F(FieldDrawing, AClearWipesWhateverWasDrawnIntoTheImage) {
               field.copy(square).convertToFormat(QImage::Format_RGB32));
 }
 
+// A frame sends the screen only the dots it erased and drew; the window must
+// still show exactly the field's image, frame after frame.
+TEST_F(FieldDrawing, TheWindowShowsTheFieldImageAfterEveryFrame) {
+    Window().ImgPlane().hide();
+    for (int frame = 0; frame < 12 && State() == StatePlaying; ++frame) {
+        FrameTicks(1);
+        EXPECT_EQ(FieldPicture::Shown(Window()), Window().GameBox().Drawn()) << "frame " << frame;
+    }
+}
+
 TEST_F(FieldDrawing, TheEndOfAGameClearsTheField) {
     Module().GameOver();
-    const QImage field = Window().GameBox().Image();
+    const QImage field = Window().GameBox().Drawn();
     EXPECT_TRUE(FieldPicture::YellowPixels(field).empty());
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
 }

@@ -1,5 +1,6 @@
 #include "FieldPicture.h"
 #include "GameFixture.h"
+#include "GameState.h"
 #include "UiTestMain.h"
 
 namespace kestrov::testing {
@@ -30,7 +31,7 @@ bool HasEdgesOnOddDevicePixels(const QImage& image) {
 }
 
 TEST_F(FieldHiDpi, TheFieldIsDrawnAtFullResolutionWithSharpDots) {
-    const QImage field = Window().GameBox().Image();
+    const QImage field = Window().GameBox().Drawn();
     EXPECT_EQ(field.size(), QSize(2 * 596, 2 * 496));
     EXPECT_EQ(field.devicePixelRatio(), 2.0);
     EXPECT_FALSE(FieldPicture::YellowPixels(field).empty());
@@ -42,6 +43,17 @@ TEST_F(FieldHiDpi, TheFieldIsDrawnAtFullResolutionWithSharpDots) {
     EXPECT_EQ(screen.size(), QSize(2 * 600, 2 * 500));
     const QImage client = screen.copy(QRect(4, 4, 2 * 596, 2 * 496));
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(client.convertToFormat(QImage::Format_RGB32)));
+}
+
+TEST_F(FieldHiDpi, TheWindowShowsEveryDevicePixelOfTheFieldImageAfterEachFrame) {
+    Window().ImgPlane().hide();
+    for (int frame = 0; frame < 6 && State() == StatePlaying; ++frame) {
+        FrameTicks(1);
+        const QImage shown = FieldPicture::Shown(Window());
+        ASSERT_GE(shown.width(), 400);
+        ASSERT_GE(shown.height(), 400);
+        EXPECT_EQ(shown, Window().GameBox().Drawn().copy(shown.rect())) << "frame " << frame;
+    }
 }
 
 TEST_F(FieldHiDpi, TheSpriteIsTheDoubleSizeDrawing) {

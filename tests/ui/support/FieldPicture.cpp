@@ -1,5 +1,10 @@
 #include "FieldPicture.h"
 
+#include "frmMain.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+
 namespace kestrov::testing {
 
 std::vector<QPointF> FieldPicture::YellowPixels(const QImage& image) {
@@ -25,6 +30,21 @@ bool FieldPicture::OnlyBlackAndYellow(const QImage& image) {
         }
     }
     return true;
+}
+
+QImage FieldPicture::Shown(frmMain& window) {
+    // Drawing asks for a repaint, which asks for the window's update.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    PictureBox& field = window.GameBox();
+    const QRect client = field.ClientRect().translated(field.mapTo(&window, QPoint(0, 0)));
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    // Qt 6.4's offscreen screen grabs only the window's logical size in
+    // device pixels, from the top left: at two device pixels a logical one,
+    // the field's top-left part.
+    const QRect pixels = QRect(client.topLeft() * ratio, client.size() * ratio) & shown.rect();
+    return shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace kestrov::testing

@@ -5,9 +5,11 @@
 #include <QPointF>
 #include <vector>
 
-namespace kestrov::testing {
+namespace kestrov {
+class frmMain;
+}
 
-class GameFixture;
+namespace kestrov::testing {
 
 // What the field shows, read back from its image, and where the field's
 // units put things on it.
@@ -26,6 +28,10 @@ struct FieldPicture {
     // black nor yellow.
     static std::vector<QPointF> YellowPixels(const QImage& image);
     static bool OnlyBlackAndYellow(const QImage& image);
+    // The field's client area as the window on the screen shows it, in
+    // device pixels, after the window has handled what is waiting; at a
+    // device pixel ratio above 1, only its top-left part.
+    static QImage Shown(frmMain& window);
 };
 
 } // namespace kestrov::testing

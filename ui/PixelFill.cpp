@@ -1,0 +1,45 @@
+#include "PixelFill.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrov {
+
+QRect PixelFill::Dot(QImage& image, QPointF centre, double diameter, QRgb color) {
+    const double radius = diameter / 2;
+    const QRect box = QRect(QPoint(static_cast<int>(std::floor(centre.x() - radius)),
+                                   static_cast<int>(std::floor(centre.y() - radius))),
+                            QPoint(static_cast<int>(std::ceil(centre.x() + radius)),
+                                   static_cast<int>(std::ceil(centre.y() + radius))))
+                          .intersected(image.rect());
+    QRect touched;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const double dy = y + 0.5 - centre.y();
+        const double reach = radius * radius - dy * dy;
+        if (reach < 0) {
+            continue;
+        }
+        const double half = std::sqrt(reach);
+        // Pixels whose centres x + 0.5 lie within [cx - half, cx + half].
+        const int left = std::max(box.left(), static_cast<int>(std::ceil(centre.x() - half - 0.5)));
+        const int right =
+            std::min(box.right(), static_cast<int>(std::floor(centre.x() + half - 0.5)));
+        if (left > right) {
+            continue;
+        }
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + left, line + right + 1, color);
+        touched |= QRect(QPoint(left, y), QPoint(right, y));
+    }
+    return touched;
+}
+
+void PixelFill::Rect(QImage& image, const QRect& area, QRgb color) {
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + inside.left(), line + inside.right() + 1, color);
+    }
+}
+
+} // namespace kestrov

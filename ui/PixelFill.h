@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+namespace kestrov {
+
+// Drawing straight into the pixels of a 32-bit image. A frame draws 54 dots
+// and erases as many, and a painter's set-up and curve machinery would cost
+// more than all the frame's other work together.
+class PixelFill {
+public:
+    // A round dot: every pixel whose centre lies within the circle takes the
+    // colour. Centre and diameter in the image's own pixels; returns the
+    // pixels touched.
+    static QRect Dot(QImage& image, QPointF centre, double diameter, QRgb color);
+    static void Rect(QImage& image, const QRect& area, QRgb color);
+};
+
+} // namespace kestrov

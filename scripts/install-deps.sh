@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n qt6-qpa-plugins libgl-dev
-  fonts-noto-cjk fonts-liberation2 fontconfig
+  fonts-noto-cjk fonts-liberation2 fontconfig python3-fonttools
   xvfb xauth xdotool x11-utils imagemagick xclip libx11-dev libxdamage-dev
   desktop-file-utils appstream
   clang-format valgrind hyperfine

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "RawPicture.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -10,7 +12,11 @@ namespace {
 // In the format its suffix names: guessing from the contents first asks
 // every image plugin, which loads each plugin and its libraries at start-up.
 QPixmap Read(const QString& path) {
-    QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
+    const QByteArray format = path.section(QLatin1Char('.'), -1).toLatin1();
+    if (format == "rgb32") {
+        return QPixmap::fromImage(RawPicture::FromResource(path));
+    }
+    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }

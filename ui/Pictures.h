@@ -7,7 +7,7 @@
 
 namespace kestrov::Pictures {
 
-inline const QString Logo = QStringLiteral(":/pictures/logo.bmp");
+inline const QString Logo = QStringLiteral(":/pictures/logo.rgb32");
 inline const QString Plane = QStringLiteral(":/pictures/plane.png");
 inline const QString Celebration = QStringLiteral(":/pictures/celebration.png");
 inline const QString Hand = QStringLiteral(":/pictures/hand.png");

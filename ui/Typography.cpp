@@ -1,14 +1,36 @@
 #include "Typography.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
 #include <cmath>
 
 namespace kestrov {
 
+namespace {
+
+// Read in place from the program's unpacked resources.
+void AddFace(const QString& path) {
+    const QResource face(path);
+    if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+    } else {
+        QFontDatabase::addApplicationFont(path);
+    }
+}
+
+} // namespace
+
 void Typography::Install(QApplication& app) {
-    QFont::insertSubstitution(SongTi, SongTiFace);
+    AddFace(QStringLiteral(":/fonts/KestrovSans.otf"));
+    AddFace(QStringLiteral(":/fonts/KestrovSerif-Bold.otf"));
+    // A character missing from a face is looked for in its substitutes, then
+    // in the default face, then in whatever the system has.
+    QFont::insertSubstitutions(SongTi, {SongTiFace, SongTiFullFace});
+    QFont::insertSubstitution(UiFace, UiFullFace);
     QFont::insertSubstitution(Arial, ArialFace);
     QApplication::setFont(Font(UiFace, UiPoints, false));
 

@@ -9,13 +9,17 @@ namespace kestrov {
 
 // The fonts and the language of the windows. The design names Windows faces;
 // here "宋体" is drawn with a Simplified Chinese serif face and "Arial" with a
-// face of the same metrics, and Qt's own texts read in Chinese ("确定").
+// face of the same metrics, and Qt's own texts read in Chinese ("确定"). The
+// Chinese faces come with the game, cut down to its characters; the whole
+// installed faces stand behind them for any other character.
 struct Typography {
     static inline const QString SongTi = QStringLiteral("宋体");
-    static inline const QString SongTiFace = QStringLiteral("Noto Serif CJK SC");
+    static inline const QString SongTiFace = QStringLiteral("Kestrov Serif");
+    static inline const QString SongTiFullFace = QStringLiteral("Noto Serif CJK SC");
     static inline const QString Arial = QStringLiteral("Arial");
     static inline const QString ArialFace = QStringLiteral("Liberation Sans");
-    static inline const QString UiFace = QStringLiteral("Noto Sans CJK SC");
+    static inline const QString UiFace = QStringLiteral("Kestrov Sans");
+    static inline const QString UiFullFace = QStringLiteral("Noto Sans CJK SC");
     // The design's dots per inch: its point sizes become pixel sizes at this.
     static constexpr double DesignDpi = 96.0;
     static constexpr double UiPoints = 9.0;

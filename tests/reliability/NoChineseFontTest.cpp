@@ -3,7 +3,9 @@
 #include "UiTestMain.h"
 #include "frmHelp.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QRawFont>
 
 namespace kestrov::testing {
 namespace {
@@ -27,6 +29,8 @@ TEST_F(NoChineseFont, TheGameStartsPlaysPausesAndEndsWithOnlyALatinFaceInstalled
     ASSERT_FALSE(QFontDatabase::families().isEmpty());
     ASSERT_TRUE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
         << "a Chinese face is installed: FONTCONFIG_FILE did not take";
+    // The game's own cut-down faces still draw its texts.
+    EXPECT_TRUE(QRawFont::fromFont(QApplication::font()).supportsCharacter(QChar(0x64CD))); // 操
     EXPECT_EQ(State(), StateTitle);
     ExpectDrawn(Window());
 

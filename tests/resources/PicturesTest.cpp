@@ -1,7 +1,10 @@
+#include "RawPicture.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QResource>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -84,8 +87,7 @@ TEST_P(Picture, IsFoundAtTwiceTheSizeByAnIconOnAHighDensityScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, Picture,
-    ::testing::Values(PictureCase{":/pictures/logo.bmp", 600, 500, Background::Opaque},
-                      PictureCase{":/pictures/plane.png", 32, 32, Background::Transparent},
+    ::testing::Values(PictureCase{":/pictures/plane.png", 32, 32, Background::Transparent},
                       PictureCase{":/pictures/plane-large.png", 64, 64, Background::Transparent},
                       PictureCase{":/icons/kestrov.png", 96, 96, Background::Transparent},
                       PictureCase{":/pictures/celebration.png", 137, 137, Background::Free},
@@ -95,15 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{":/pictures/arrow-keys.png", 83, 58, Background::Free},
                       PictureCase{":/pictures/help-icon.png", 32, 32, Background::Free}));
 
-// The title picture goes into the program as a bitmap made from the drawn
-// PNG at build time; nothing of the drawing may be lost on the way.
-TEST(TitlePicture, IsTheDrawingPixelForPixelAtBothSizes) {
+// The title picture goes into the program as a raw picture made from the
+// drawn PNG at build time; nothing of the drawing may be lost on the way, and
+// it must be stored unpacked to be read in place.
+TEST(TitlePicture, IsTheDrawingPixelForPixelAtBothSizesStoredUnpacked) {
     const QString drawings = qEnvironmentVariable("KESTROV_PICTURES_DIR");
     ASSERT_FALSE(drawings.isEmpty());
-    for (const QString& name : {QStringLiteral("logo"), QStringLiteral("logo@2x")}) {
+    for (const auto& [name, size] : {std::pair{QStringLiteral("logo"), QSize(600, 500)},
+                                     std::pair{QStringLiteral("logo@2x"), QSize(1200, 1000)}}) {
+        const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".rgb32");
+        EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression);
         const QImage drawn = Load(drawings + QLatin1Char('/') + name + QStringLiteral(".png"));
-        const QImage compiled = Load(QStringLiteral(":/pictures/") + name + QStringLiteral(".bmp"));
+        const QImage compiled =
+            kestrov::RawPicture::FromResource(path).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(drawn.isNull()) << name.toStdString();
+        EXPECT_EQ(compiled.size(), size);
+        EXPECT_TRUE(IsOpaque(drawn)) << name.toStdString();
         EXPECT_EQ(compiled, drawn) << name.toStdString();
     }
 }

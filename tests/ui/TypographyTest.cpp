@@ -26,7 +26,7 @@ TEST(Typography, DrawsSongTiWithTheSimplifiedChineseSerifFaceAtTheDesignPixelSiz
     for (const auto& [points, pixels] : {std::pair{18.75, 25}, std::pair{15.0, 20}}) {
         const QFont font = Typography::Font(Typography::SongTi, points, true);
         const QFontInfo shown(font);
-        EXPECT_EQ(shown.family(), QStringLiteral("Noto Serif CJK SC"));
+        EXPECT_EQ(shown.family(), QStringLiteral("Kestrov Serif"));
         EXPECT_EQ(shown.pixelSize(), pixels) << points;
         EXPECT_TRUE(shown.bold());
         EXPECT_TRUE(DrawsEveryCharacter(font, ChineseTexts));
@@ -36,7 +36,7 @@ TEST(Typography, DrawsSongTiWithTheSimplifiedChineseSerifFaceAtTheDesignPixelSiz
 TEST(Typography, GivesTheWindowsASimplifiedChineseDefaultFontWhateverTheLocale) {
     QLocale::setDefault(QLocale::c());
     const QFontInfo shown(QApplication::font());
-    EXPECT_EQ(shown.family(), QStringLiteral("Noto Sans CJK SC"));
+    EXPECT_EQ(shown.family(), QStringLiteral("Kestrov Sans"));
     EXPECT_EQ(shown.pixelSize(), 12);
     EXPECT_TRUE(DrawsEveryCharacter(QApplication::font(), ChineseTexts));
 }
@@ -46,24 +46,49 @@ TEST(Typography, DrawsArialWithAFaceOfTheSameMetrics) {
               QStringLiteral("Liberation Sans"));
 }
 
-TEST(Typography, ChineseGlyphsAreRealShapesNotBoxes) {
-    const QFont font = Typography::Font(Typography::SongTi, 18.75, true);
-    auto render = [&](const QString& text) {
+// Glyphs as drawn: a missing one would show as the same box for each.
+class Glyphs {
+public:
+    explicit Glyphs(QFont font) : font_(std::move(font)) {}
+    QImage Render(const QString& text) const {
         QImage image(40, 40, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setFont(font);
+        painter.setFont(font_);
         painter.drawText(image.rect(), Qt::AlignCenter, text);
         return image;
-    };
-    const QImage missing = render(QString(QChar(0xE000)));
+    }
+    bool RealShape(const QString& character) const {
+        const QImage glyph = Render(character);
+        return glyph != Render(QString(QChar(0xE000))) && glyph != Render(QStringLiteral(" "));
+    }
+
+private:
+    QFont font_;
+};
+
+TEST(Typography, ChineseGlyphsAreRealShapesNotBoxes) {
+    const Glyphs glyphs(Typography::Font(Typography::SongTi, 18.75, true));
     for (const QString& character :
          {QStringLiteral("时"), QStringLiteral("间"), QStringLiteral("头")}) {
-        const QImage glyph = render(character);
-        EXPECT_NE(glyph, missing) << character.toStdString();
-        EXPECT_NE(glyph, render(QStringLiteral(" "))) << character.toStdString();
+        EXPECT_TRUE(glyphs.RealShape(character)) << character.toStdString();
     }
-    EXPECT_NE(render(QStringLiteral("时")), render(QStringLiteral("间")));
+    EXPECT_NE(glyphs.Render(QStringLiteral("时")), glyphs.Render(QStringLiteral("间")));
+}
+
+// The game's own faces hold only its characters; any other comes from the
+// installed face behind them.
+TEST(Typography, CharactersTheGameNeverShowsStillComeFromTheInstalledFaces) {
+    const QChar rare(0x9F8D); // 龍
+    const QFont songTi = Typography::Font(Typography::SongTi, 15, true);
+    for (const QFont& cutDown : {songTi, QApplication::font()}) {
+        EXPECT_FALSE(QRawFont::fromFont(cutDown).supportsCharacter(rare))
+            << cutDown.family().toStdString();
+    }
+    for (const QFont& font :
+         {songTi, QApplication::font(), Typography::Font(Typography::Arial, 12.75, false)}) {
+        EXPECT_TRUE(Glyphs(font).RealShape(QString(rare))) << font.family().toStdString();
+    }
 }
 
 TEST(Typography, QtsOwnButtonsReadInChinese) {

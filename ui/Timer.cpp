@@ -2,10 +2,12 @@
 
 namespace kestrov {
 
-Timer::Timer(QObject* container, const QString& name, int intervalMs) : QTimer(container) {
+Timer::Timer(QObject* container, const QString& name, int intervalMs)
+    : QTimer(container), catchUp_(intervalMs) {
     setObjectName(name);
     setTimerType(Qt::PreciseTimer);
     setInterval(intervalMs);
+    connect(this, &QTimer::timeout, this, &Timer::Deliver);
 }
 
 void Timer::SetEnabled(bool enabled) {
@@ -14,8 +16,18 @@ void Timer::SetEnabled(bool enabled) {
     }
     if (enabled) {
         start();
+        clock_.start();
+        catchUp_.Restart();
     } else {
         stop();
+    }
+}
+
+// A tick may disable the timer; the ticks still owed then lapse.
+void Timer::Deliver() {
+    const int due = catchUp_.Due(clock_.elapsed());
+    for (int tick = 0; tick < due && isActive(); ++tick) {
+        emit Tick();
     }
 }
 

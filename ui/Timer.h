@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Controls.h"
+#include "TickCatchUp.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace kestrov {
 
-// A timer that fires every Interval milliseconds while it is enabled.
+// A timer that ticks every Interval milliseconds while it is enabled. The
+// toolkit drops the timeouts a busy event loop missed; this timer still
+// ticks for them, late (see TickCatchUp).
 class Timer : public QTimer, public ITimer {
     Q_OBJECT
 public:
@@ -14,6 +18,15 @@ public:
 
     // Enabling a running timer leaves its count as it is.
     void SetEnabled(bool enabled) override;
+
+signals:
+    void Tick();
+
+private:
+    void Deliver();
+
+    QElapsedTimer clock_;
+    TickCatchUp catchUp_;
 };
 
 } // namespace kestrov

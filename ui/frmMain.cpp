@@ -111,8 +111,8 @@ void frmMain::CreateField() {
     timer1_ = new Timer(gameBox_, QStringLiteral("Timer1"), 100);
     imgPlane_ = new ImageControl(*gameBox_, QStringLiteral("ImgPlane"),
                                  QRectF(4200, 3240, 480, 480), Pictures::Plane);
-    connect(timerPlane_, &QTimer::timeout, this, &frmMain::Timer_Plane_Timer);
-    connect(timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(timerPlane_, &Timer::Tick, this, &frmMain::Timer_Plane_Timer);
+    connect(timer1_, &Timer::Tick, this, &frmMain::Timer1_Timer);
     gameBox_->setFocus();
 }
 

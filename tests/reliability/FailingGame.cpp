@@ -33,7 +33,7 @@ int frameTicks = 0;
 void StartAGame() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* main = qobject_cast<kestrov::frmMain*>(window)) {
-            QObject::connect(&main->Timer1(), &QTimer::timeout, [] { ++frameTicks; });
+            QObject::connect(&main->Timer1(), &kestrov::Timer::Tick, [] { ++frameTicks; });
             QTest::keyClick(main->windowHandle(), Qt::Key_Return);
         }
     }

@@ -1,0 +1,90 @@
+#include "Timer.h"
+
+#include "TickCatchUp.h"
+#include "UiTestMain.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace kestrov::testing {
+namespace {
+
+struct CatchUpCase {
+    const char* name;
+    std::vector<std::int64_t> timeouts; // ms since the start
+    std::vector<int> ticks;             // ticks run at each
+};
+
+TEST(TickCatchUp, RunsTheTicksALateTimeoutMissedAndForgivesALongHoldUp) {
+    const CatchUpCase cases[] = {
+        {"on time", {15, 30, 45, 60}, {1, 1, 1, 1}},
+        {"one held up", {15, 47, 60, 75}, {1, 2, 1, 1}},
+        {"a little early", {14, 29, 45, 60}, {1, 1, 1, 1}},
+        {"held up past four", {15, 300, 315, 330}, {1, 4, 1, 1}},
+        {"late from the start", {44, 60}, {2, 2}},
+    };
+    for (const CatchUpCase& c : cases) {
+        TickCatchUp catchUp(15);
+        catchUp.Restart();
+        std::vector<int> ticks;
+        for (std::int64_t elapsed : c.timeouts) {
+            ticks.push_back(catchUp.Due(elapsed));
+        }
+        EXPECT_EQ(ticks, c.ticks) << c.name;
+    }
+}
+
+TEST(TickCatchUp, ARestartOwesNothingForTheTimeBefore) {
+    TickCatchUp catchUp(100);
+    catchUp.Restart();
+    EXPECT_EQ(catchUp.Due(100), 1);
+    catchUp.Restart();
+    EXPECT_EQ(catchUp.Due(100), 1);
+    EXPECT_EQ(catchUp.Due(300), 2);
+}
+
+// The event loop is held up for seven intervals: the first timeout after it
+// delivers the most ticks at once instead of one.
+TEST(Timer, TicksForTheTimeoutsABusyEventLoopMissed) {
+    QObject owner;
+    Timer timer(&owner, QStringLiteral("Timer_Plane"), 15);
+    int pending = 0;
+    std::vector<int> perTimeout;
+    // Ticks run within the timeout, before this later connection sees it.
+    QObject::connect(&timer, &Timer::Tick, [&] { ++pending; });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        perTimeout.push_back(pending);
+        pending = 0;
+    });
+    timer.SetEnabled(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(105));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !perTimeout.empty(); }, 5000));
+    timer.SetEnabled(false);
+    EXPECT_EQ(perTimeout.front(), int(TickCatchUp::MostAtOnce));
+}
+
+// A tick that ends the game stops the timer: the ticks still owed lapse.
+TEST(Timer, StopsTickingAtOnceWhenATickDisablesIt) {
+    QObject owner;
+    Timer timer(&owner, QStringLiteral("Timer1"), 15);
+    int ticks = 0;
+    QObject::connect(&timer, &Timer::Tick, [&] {
+        ++ticks;
+        timer.SetEnabled(false);
+    });
+    timer.SetEnabled(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(105));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+}
+
+} // namespace
+} // namespace kestrov::testing
+
+int main(int argc, char** argv) {
+    return kestrov::testing::RunUiTests(argc, argv);
+}

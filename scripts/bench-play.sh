@@ -13,7 +13,9 @@
 #   - the peak resident size (VmHWM) after the game has ended;
 #   - for comparison, the CPU use of the toolkit's floor for such timers
 #     (bench/TimerFloor.cpp: a window with a 15 ms timer that does nothing and
-#     a 100 ms timer that repaints 54 dots) over as long as the holds lasted.
+#     a 100 ms timer that repaints 54 dots) and of the machine's floor for a
+#     program that wakes every 15 ms (bench/WakeFloor.cpp), each over as long
+#     as the holds lasted.
 # Holds of 2 s swing the ship right and left, clear of the walls; a hold in
 # which a meteorite ended the game is dropped and F1 starts a new game, until
 # 10 s of holds have been played.
@@ -28,7 +30,7 @@ hold_s=2
 play_ms=10000
 idle_s=5
 for program in "$build/kestrov" "$build/bench/kestrov_ship_probe" "$build/bench/kestrov_frame_counter" \
-  "$build/bench/kestrov_timer_floor"; do
+  "$build/bench/kestrov_timer_floor" "$build/bench/kestrov_wake_floor"; do
   [ -x "$program" ] || { echo "missing $program: build with Xlib and Xdamage present" >&2; exit 1; }
 done
 
@@ -125,13 +127,19 @@ idle "result panel"
 awk '/^VmHWM/ {printf "peak resident %.1f MiB after one full game\n", $2 / 1024}' "/proc/$game/status"
 kill "$game"
 
-"$build/bench/kestrov_timer_floor" &
-floor=$!
-trap 'kill $floor $xvfb 2>/dev/null' EXIT
-sleep 1
-t0=$(cpu_ticks "$floor")
-sleep $((held_ms / 1000))
-floor_ticks=$(($(cpu_ticks "$floor") - t0))
-printf 'timer floor   CPU %d ticks in %d s (%s%% of a core); playing / floor %s\n' "$floor_ticks" \
-  $((held_ms / 1000)) "$(percent "$floor_ticks" $((held_ms / 1000)))" \
-  "$(awk -v p="$play_ticks" -v f="$floor_ticks" 'BEGIN {if (f > 0) printf "%.2f", p / f; else print "n/a"}')"
+floor_ticks() {
+  "$1" >/dev/null &
+  local floor=$! t0
+  sleep 1
+  t0=$(cpu_ticks "$floor")
+  sleep $((held_ms / 1000))
+  echo $(($(cpu_ticks "$floor") - t0))
+  kill "$floor"
+}
+timer_ticks=$(floor_ticks "$build/bench/kestrov_timer_floor")
+wake_ticks=$(floor_ticks "$build/bench/kestrov_wake_floor")
+printf 'timer floor   CPU %d ticks in %d s (%s%% of a core); playing / floor %s\n' "$timer_ticks" \
+  $((held_ms / 1000)) "$(percent "$timer_ticks" $((held_ms / 1000)))" \
+  "$(awk -v p="$play_ticks" -v f="$timer_ticks" 'BEGIN {if (f > 0) printf "%.2f", p / f; else print "n/a"}')"
+printf 'wake floor    CPU %d ticks in %d s (%s%% of a core): 66.7 wake-ups a second, nothing else\n' \
+  "$wake_ticks" $((held_ms / 1000)) "$(percent "$wake_ticks" $((held_ms / 1000)))"

@@ -148,9 +148,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     view.setDevicePixelRatio(image_.devicePixelRatio());
     // A frame repaints a hundred small dots: each is copied on its own rather
     // than the whole image through a clip of them all.
+    const qreal ratio = view.devicePixelRatio();
     for (const QRect& area : event->region()) {
         const QRect client = area.intersected(ClientRect()).translated(-ClientOrigin());
-        const qreal ratio = view.devicePixelRatio();
         const QRectF source(client.x() * ratio, client.y() * ratio, client.width() * ratio,
                             client.height() * ratio);
         painter.drawImage(QRectF(client), view, source);
@@ -161,10 +161,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 // dots. What a frame draws reaches the window as one region once the frame
 // has been drawn, before the window repaints.
 void PictureBox::UpdateClient(const QRect& area) {
+    const QRect inside = area.intersected(ClientRect());
+    if (inside.isEmpty()) {
+        return;
+    }
     if (dirty_.IsEmpty()) {
         QMetaObject::invokeMethod(this, &PictureBox::UpdateDirty, Qt::QueuedConnection);
     }
-    dirty_.Add(area.intersected(ClientRect()));
+    dirty_.Add(inside);
 }
 
 void PictureBox::UpdateDirty() {

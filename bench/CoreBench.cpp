@@ -1,8 +1,8 @@
 #include "Field.h"
+#include "Game.h"
+#include "GameCommands.h"
 #include "IKeyboard.h"
-#include "MainWindowEvents.h"
 #include "NullWindow.h"
-#include "PUblicModule1.h"
 #include "Random.h"
 #include "SteadyTickCounter.h"
 #include "SystemGuidSource.h"
@@ -22,17 +22,17 @@ public:
 };
 
 // A running game over a window that does nothing.
-struct Game {
-    Game() : module([this]() -> IMainWindow& { return window; }, ticks, random, guids) {
-        module.Main();
-        events.m_Control_startgame_Click();
+struct CoreRig {
+    CoreRig() : game([this]() -> IMainWindow& { return window; }, ticks, random, guids) {
+        game.Start();
+        commands.OnNewGame();
     }
 
     // A hit ends the game now and then; the restart is rare enough to be
     // noise in the frame figure.
     void KeepPlaying() {
-        if (module.GameState() != StatePlaying) {
-            events.m_Control_startgame_Click();
+        if (game.State() != StatePlaying) {
+            commands.OnNewGame();
         }
     }
 
@@ -41,23 +41,23 @@ struct Game {
     ClockSeededRandom random;
     SystemGuidSource guids;
     HeldKeys keys;
-    PUblicModule1 module;
-    MainWindowEvents events{module, keys};
+    Game game;
+    GameCommands commands{game, keys};
 };
 
 void FrameTickCoreOnly(benchmark::State& state) {
-    Game game;
+    CoreRig rig;
     for (auto _ : state) {
-        game.events.Timer1_Timer();
-        game.KeepPlaying();
+        rig.commands.OnFrameTick();
+        rig.KeepPlaying();
     }
 }
 BENCHMARK(FrameTickCoreOnly);
 
 void SteeringTickWithSpriteMove(benchmark::State& state) {
-    Game game;
+    CoreRig rig;
     for (auto _ : state) {
-        game.events.Timer_Plane_Timer();
+        rig.commands.OnSteeringTick();
     }
 }
 BENCHMARK(SteeringTickWithSpriteMove);
@@ -65,18 +65,18 @@ BENCHMARK(SteeringTickWithSpriteMove);
 void SpawnOneMeteorite(benchmark::State& state) {
     ClockSeededRandom random;
     for (auto _ : state) {
-        Point point(random);
+        Meteorite point(random);
         benchmark::DoNotOptimize(point);
     }
 }
 BENCHMARK(SpawnOneMeteorite);
 
 void GameOverWithItsTexts(benchmark::State& state) {
-    Game game;
+    CoreRig rig;
     for (auto _ : state) {
-        game.module.GameOver();
+        rig.game.GameOver();
         state.PauseTiming();
-        game.events.m_Control_startgame_Click();
+        rig.commands.OnNewGame();
         state.ResumeTiming();
     }
 }

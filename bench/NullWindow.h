@@ -8,19 +8,19 @@ namespace kestrov::bench {
 // measures the rules alone.
 class NullWindow : public IMainWindow, IPictureBox, IImage, IFrame, ILabel, ITimer, IMenuItem {
 public:
-    IPictureBox& GameBox() override { return *this; }
-    IPictureBox& GameShow() override { return *this; }
-    IPictureBox& PicResult() override { return *this; }
-    IFrame& GameShow_Frame() override { return *this; }
-    IImage& ImgPlane() override { return *this; }
-    ITimer& Timer1() override { return *this; }
-    ITimer& Timer_Plane() override { return *this; }
-    IMenuItem& m_Control_pausecontinue() override { return *this; }
-    ILabel& Game_result_Time() override { return *this; }
-    ILabel& Game_result_Level() override { return *this; }
-    ILabel& Game_result_Title() override { return *this; }
-    ILabel& gameresult_guid() override { return *this; }
-    void SetCaption(const std::string&) override {}
+    IPictureBox& Field() override { return *this; }
+    IPictureBox& TitleFace() override { return *this; }
+    IPictureBox& ResultPicture() override { return *this; }
+    IFrame& ResultPanel() override { return *this; }
+    IImage& ShipSprite() override { return *this; }
+    ITimer& FrameTimer() override { return *this; }
+    ITimer& SteeringTimer() override { return *this; }
+    IMenuItem& PauseItem() override { return *this; }
+    ILabel& TimeLabel() override { return *this; }
+    ILabel& StarsLabel() override { return *this; }
+    ILabel& RankLabel() override { return *this; }
+    ILabel& ResultIdLabel() override { return *this; }
+    void SetTitle(const std::string&) override {}
     void Show() override {}
     void ShowHelp() override {}
     void ShowAbout() override {}
@@ -32,12 +32,13 @@ private:
     void SetWidth(float) override {}
     void SetHeight(float) override {}
     void SetBackColor(Int32) override {}
-    void Scale(float, float, float, float) override {}
-    void SetDrawWidth(Int16) override {}
-    void Cls() override {}
-    void PSet(float, float, Int32) override {}
-    void LoadResPicture(std::string_view) override {}
+    void SetScale(float, float, float, float) override {}
+    void SetDotSize(Int16) override {}
+    void Clear() override {}
+    void DrawDot(float, float, Int32) override {}
+    void ShowTitlePicture() override {}
     void ClearPicture() override {}
+    void SetText(const std::string&) override {}
     void SetTop(float) override {}
     void SetVisible(bool) override {}
     void SetEnabled(bool) override {}

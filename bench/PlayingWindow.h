@@ -19,18 +19,18 @@ class PlayingWindow {
 public:
     PlayingWindow() : session(ticks, random, guids) {
         session.Start();
-        Window().Timer1().installEventFilter(&timerHold);
-        Window().Timer_Plane().installEventFilter(&timerHold);
-        Window().m_Control_startgame_Click();
+        Window().FrameTimer().installEventFilter(&timerHold);
+        Window().SteeringTimer().installEventFilter(&timerHold);
+        Window().OnNewGame();
         Settle();
     }
 
-    frmMain& Window() { return *session.Window(); }
+    MainWindow& Window() { return *session.Window(); }
 
     // Whether a hit has ended the game, so the caller can restart untimed.
-    bool Over() { return session.Module().GameState() != StatePlaying; }
+    bool Over() { return session.Game().State() != StatePlaying; }
     void Restart() {
-        Window().m_Control_startgame_Click();
+        Window().OnNewGame();
         Settle();
     }
 

@@ -19,11 +19,11 @@ void KeepPlaying(benchmark::State& state, PlayingWindow& game) {
     }
 }
 
-// Clear, 54 dots, hit tests and moves, drawn into GameBox's image.
+// Clear, 54 dots, hit tests and moves, drawn into Field's image.
 void FrameTickIntoPicture(benchmark::State& state) {
     PlayingWindow game;
     for (auto _ : state) {
-        game.Window().Timer1_Timer();
+        game.Window().OnFrameTick();
         state.PauseTiming();
         PlayingWindow::Settle();
         state.ResumeTiming();
@@ -36,7 +36,7 @@ BENCHMARK(FrameTickIntoPicture);
 void FrameTickOnScreen(benchmark::State& state) {
     PlayingWindow game;
     for (auto _ : state) {
-        game.Window().Timer1_Timer();
+        game.Window().OnFrameTick();
         PlayingWindow::Settle();
         KeepPlaying(state, game);
     }
@@ -54,7 +54,7 @@ void SteeringTickOnScreen(benchmark::State& state) {
         const bool left = phase == 0 || phase == 3;
         game.Hold(Qt::Key_Left, left);
         game.Hold(Qt::Key_Right, !left);
-        game.Window().Timer_Plane_Timer();
+        game.Window().OnSteeringTick();
         PlayingWindow::Settle();
     }
 }

@@ -3,13 +3,12 @@
 #include "CheckedInt.h"
 
 #include <string>
-#include <string_view>
 
 namespace kestrov {
 
 // The controls of the main window as the game rules touch them. Positions
 // and sizes are in the container's units: twips on the window, field units
-// inside GameBox once its scale is set.
+// inside Field once its scale is set.
 
 class IPictureBox {
 public:
@@ -21,13 +20,11 @@ public:
     virtual void SetHeight(float height) = 0;
     virtual void SetBackColor(Int32 color) = 0;
     // Left edge x1, top edge y1, right edge x2, bottom edge y2, in user units.
-    virtual void Scale(float x1, float y1, float x2, float y2) = 0;
-    virtual void SetDrawWidth(Int16 pixels) = 0;
-    virtual void Cls() = 0;
-    virtual void PSet(float x, float y, Int32 color) = 0;
-    // Picture = LoadResPicture(name, bitmap)
-    virtual void LoadResPicture(std::string_view name) = 0;
-    // Picture = Nothing
+    virtual void SetScale(float x1, float y1, float x2, float y2) = 0;
+    virtual void SetDotSize(Int16 pixels) = 0;
+    virtual void Clear() = 0;
+    virtual void DrawDot(float x, float y, Int32 color) = 0;
+    virtual void ShowTitlePicture() = 0;
     virtual void ClearPicture() = 0;
 };
 
@@ -47,7 +44,7 @@ public:
 class ILabel {
 public:
     virtual ~ILabel() = default;
-    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetText(const std::string& caption) = 0;
 };
 
 class ITimer {
@@ -59,7 +56,7 @@ public:
 class IMenuItem {
 public:
     virtual ~IMenuItem() = default;
-    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetText(const std::string& caption) = 0;
     virtual void SetEnabled(bool enabled) = 0;
 };
 

@@ -1,48 +1,48 @@
 #include "Field.h"
 
+#include "Game.h"
 #include "IMainWindow.h"
-#include "PUblicModule1.h"
 
 namespace kestrov {
 
-void LoadField(IMainWindow& window) {
-    window.GameShow().SetBackColor(0);
-    window.GameBox().SetBackColor(0);
-    window.GameBox().Scale(
+void SetUpField(IMainWindow& window) {
+    window.TitleFace().SetBackColor(0);
+    window.Field().SetBackColor(0);
+    window.Field().SetScale(
         static_cast<std::int16_t>(FieldLeft), static_cast<std::int16_t>(FieldTop),
         static_cast<std::int16_t>(FieldRight), static_cast<std::int16_t>(FieldBottom));
-    window.GameBox().SetDrawWidth(DotWidth);
-    window.PicResult().SetWidth(window.GameShow().Width());
-    window.PicResult().SetHeight(window.GameShow().Height());
+    window.Field().SetDotSize(DotWidth);
+    window.ResultPicture().SetWidth(window.TitleFace().Width());
+    window.ResultPicture().SetHeight(window.TitleFace().Height());
 }
 
 namespace {
 
-void DrawPoints(PUblicModule1& module) {
-    IPictureBox& field = module.frmMain().GameBox();
-    for (Int16 i = 0; i < Int16(PointCount); i += 1) {
-        const Point& point = module.Points(i);
-        field.PSet(static_cast<float>(point.PosX().Value()),
-                   static_cast<float>(point.PosY().Value()), point.Color());
+void DrawMeteorites(Game& game) {
+    IPictureBox& field = game.Window().Field();
+    for (Int16 i = 0; i < Int16(MeteoriteCount); i += 1) {
+        const Meteorite& point = game.Meteorite(i);
+        field.DrawDot(static_cast<float>(point.X().Value()), static_cast<float>(point.Y().Value()),
+                      point.Color());
     }
 }
 
 } // namespace
 
-void FrameTick(PUblicModule1& module) {
-    module.frmMain().GameBox().Cls();
-    DrawPoints(module);
-    for (Int16 i = 0; i < Int16(PointCount); i += 1) {
-        if (module.IsHit(i)) {
-            module.GameOver();
+void FrameTick(Game& game) {
+    game.Window().Field().Clear();
+    DrawMeteorites(game);
+    for (Int16 i = 0; i < Int16(MeteoriteCount); i += 1) {
+        if (game.IsHit(i)) {
+            game.GameOver();
             return;
         }
-        const Int16 x = module.Points(i).PosX();
-        const Int16 y = module.Points(i).PosY();
-        if (module.IsOutOfField(x, y)) {
-            module.RenewPoint(i);
+        const Int16 x = game.Meteorite(i).X();
+        const Int16 y = game.Meteorite(i).Y();
+        if (game.IsOutOfField(x, y)) {
+            game.RenewMeteorite(i);
         } else {
-            module.Points(i).Move();
+            game.Meteorite(i).Move();
         }
     }
 }

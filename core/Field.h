@@ -3,7 +3,7 @@
 namespace kestrov {
 
 class IMainWindow;
-class PUblicModule1;
+class Game;
 
 // The playing field: x from -300 (left) to 300 (right), y from 250 (top) to
 // -250 (bottom), origin at the centre.
@@ -15,10 +15,10 @@ inline constexpr int DotWidth = 8;
 
 // The main window's load settings: black faces, the field's scale, the dot
 // width, and the off-screen result picture sized like the result face.
-void LoadField(IMainWindow& window);
+void SetUpField(IMainWindow& window);
 
 // One frame: clear, draw every meteorite, then hit-test and move or renew
 // them in slot order, ending the game at the first hit.
-void FrameTick(PUblicModule1& module);
+void FrameTick(Game& game);
 
 } // namespace kestrov

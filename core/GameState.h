@@ -4,7 +4,7 @@
 
 namespace kestrov {
 
-// The game state codes; only SetGameState writes the current one.
+// The game state codes; only SetState writes the current one.
 inline constexpr std::int32_t StateNone = -1;
 inline constexpr std::int32_t StateTitle = 0;
 inline constexpr std::int32_t StatePlaying = 1;

@@ -1,7 +1,7 @@
 #include "Steering.h"
 
+#include "Game.h"
 #include "IKeyboard.h"
-#include "PUblicModule1.h"
 
 namespace kestrov {
 
@@ -13,12 +13,12 @@ bool IsDown(const KeyState& keys, int key) {
 
 } // namespace
 
-void SteeringTick(PUblicModule1& module, IKeyboard& keyboard) {
+void SteeringTick(Game& game, IKeyboard& keyboard) {
     KeyState keys{};
     if (!keyboard.GetKeyboardState(keys)) {
         keys.fill(0);
     }
-    Plane& ship = module.Ship();
+    Ship& ship = game.Ship();
     bool moved = false;
     if (IsDown(keys, VK_LEFT)) {
         ship.MoveLeft();
@@ -37,9 +37,9 @@ void SteeringTick(PUblicModule1& module, IKeyboard& keyboard) {
         moved = true;
     }
     if (moved) {
-        IImage& sprite = module.frmMain().ImgPlane();
-        sprite.SetLeft(static_cast<float>(ship.PosX().Value()));
-        sprite.SetTop(static_cast<float>(ship.PosY().Value()));
+        IImage& sprite = game.Window().ShipSprite();
+        sprite.SetLeft(static_cast<float>(ship.X().Value()));
+        sprite.SetTop(static_cast<float>(ship.Y().Value()));
     }
 }
 

@@ -3,10 +3,10 @@
 namespace kestrov {
 
 class IKeyboard;
-class PUblicModule1;
+class Game;
 
 // One steering step: a single keyboard snapshot, 2 units per arrow key held
 // (left, up, right, down in that order), then the sprite follows the ship.
-void SteeringTick(PUblicModule1& module, IKeyboard& keyboard);
+void SteeringTick(Game& game, IKeyboard& keyboard);
 
 } // namespace kestrov

@@ -33,7 +33,7 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 # The title picture starts 10 pixels right of and 33 below the window's
-# corner (menu bar, GameShow's place and its border); its pixel (300, 100)
+# corner (menu bar, TitleFace's place and its border); its pixel (300, 100)
 # is 8A96A9.
 empty_run() { "$probe" EmptyWindow 300 300 EFEFEF 300 -- "$build/bench/kestrov_empty_window"; }
 game_run() { "$probe" Kestrov 310 133 8A96A9 300 -- "$build/kestrov"; }

@@ -10,18 +10,18 @@ GameSession::GameSession(ITickCounter& ticks, IRandom& random, IGuidSource& guid
               window_->StopTimers();
           }
       }),
-      module_(
+      game_(
           [this]() -> IMainWindow& {
-              window_ = std::make_unique<frmMain>(events_, keyboard_, guard_);
+              window_ = std::make_unique<MainWindow>(commands_, keyboard_, guard_);
               return *window_;
           },
           ticks, random, guids),
-      events_(module_, keyboard_) {}
+      commands_(game_, keyboard_) {}
 
 bool GameSession::Start() {
     // Before the first key: under X a held arrow then repeats without releases.
     XKeyRepeat::RepeatWithPressesOnly();
-    guard_.Run([this] { module_.Main(); });
+    guard_.Run([this] { game_.Start(); });
     return !guard_.Failed();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Game.h"
+#include "GameCommands.h"
 #include "KeyboardTracker.h"
-#include "MainWindowEvents.h"
-#include "PUblicModule1.h"
+#include "MainWindow.h"
 #include "RuntimeErrorGuard.h"
-#include "frmMain.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class IGuidSource;
 class IRandom;
 class ITickCounter;
 
-// The running game: the module with its main window, the window's handlers
+// The running game: the game with its main window, the window's handlers
 // and the keyboard they read, wired as the program and its tests use them.
 // The window is created when the start-up first touches one of its controls.
 class GameSession {
@@ -25,18 +25,18 @@ public:
     bool Start();
 
     // Null until the start-up has created the window.
-    frmMain* Window() { return window_.get(); }
-    PUblicModule1& Module() { return module_; }
-    MainWindowEvents& Events() { return events_; }
+    MainWindow* Window() { return window_.get(); }
+    kestrov::Game& Game() { return game_; }
+    GameCommands& Commands() { return commands_; }
     KeyboardTracker& Keyboard() { return keyboard_; }
     RuntimeErrorGuard& Guard() { return guard_; }
 
 private:
     KeyboardTracker keyboard_;
     RuntimeErrorGuard guard_;
-    std::unique_ptr<frmMain> window_;
-    PUblicModule1 module_;
-    MainWindowEvents events_;
+    std::unique_ptr<MainWindow> window_;
+    kestrov::Game game_;
+    GameCommands commands_;
 };
 
 } // namespace kestrov

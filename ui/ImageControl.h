@@ -9,7 +9,7 @@
 namespace kestrov {
 
 // An image control: a picture at its own size, placed in its container's
-// units (field units inside GameBox). Its transparent pixels show whatever
+// units (field units inside Field). Its transparent pixels show whatever
 // the container has drawn beneath.
 class ImageControl : public QWidget, public IImage {
     Q_OBJECT

@@ -14,14 +14,14 @@ Label::Label(IContainer& container, const QString& name, const QPointF& position
     colors.setColor(QPalette::WindowText, color);
     setPalette(colors);
     move(container.WidgetX(position.x()), container.WidgetY(position.y()));
-    SetCaption(caption);
+    SetText(caption);
 }
 
-void Label::SetCaption(const std::string& caption) {
-    SetCaption(QString::fromStdString(caption));
+void Label::SetText(const std::string& caption) {
+    SetText(QString::fromStdString(caption));
 }
 
-void Label::SetCaption(const QString& caption) {
+void Label::SetText(const QString& caption) {
     QString lines = caption;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setText(lines);

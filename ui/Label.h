@@ -16,8 +16,8 @@ public:
     Label(IContainer& container, const QString& name, const QPointF& position,
           const QString& caption, const QFont& font, const QColor& color);
 
-    void SetCaption(const std::string& caption) override;
-    void SetCaption(const QString& caption);
+    void SetText(const std::string& caption) override;
+    void SetText(const QString& caption);
 
 signals:
     void Click();

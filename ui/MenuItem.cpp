@@ -12,7 +12,7 @@ MenuItem::MenuItem(QMenu& menu, const QString& name, const QString& caption,
     action_->setShortcut(shortcut);
 }
 
-void MenuItem::SetCaption(const std::string& caption) {
+void MenuItem::SetText(const std::string& caption) {
     action_->setText(QString::fromStdString(caption));
 }
 

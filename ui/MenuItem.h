@@ -17,7 +17,7 @@ public:
     MenuItem(QMenu& menu, const QString& name, const QString& caption,
              const QKeySequence& shortcut = {});
 
-    void SetCaption(const std::string& caption) override;
+    void SetText(const std::string& caption) override;
     void SetEnabled(bool enabled) override;
 
     QAction& Action() { return *action_; }

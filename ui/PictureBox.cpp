@@ -51,20 +51,20 @@ void PictureBox::SetHeight(float height) {
 void PictureBox::SetBackColor(Int32 color) {
     backColor_ = FromRGB(color);
     inkKnown_ = false;
-    Cls();
+    Clear();
 }
 
-void PictureBox::Scale(float x1, float y1, float x2, float y2) {
+void PictureBox::SetScale(float x1, float y1, float x2, float y2) {
     userScale_ = Corners{x1, y1, x2, y2};
 }
 
-void PictureBox::SetDrawWidth(Int16 pixels) {
-    drawWidth_ = pixels.Value();
+void PictureBox::SetDotSize(Int16 pixels) {
+    dotSize_ = pixels.Value();
 }
 
 // A frame clears the field and draws 54 dots: erasing the last frame's dots
 // costs a fraction of filling the whole image.
-void PictureBox::Cls() {
+void PictureBox::Clear() {
     if (inkKnown_ && picture_.isNull()) {
         EraseInk();
     } else {
@@ -73,28 +73,28 @@ void PictureBox::Cls() {
     }
 }
 
-void PictureBox::PSet(float x, float y, Int32 color) {
+void PictureBox::DrawDot(float x, float y, Int32 color) {
     EnsureImage();
     const UnitScale scale = ClientScale();
     const qreal ratio = image_.devicePixelRatio();
     const QPointF centre(scale.ToPixelX(x) * ratio, scale.ToPixelY(y) * ratio);
-    const QRect dot = PixelFill::Dot(image_, centre, drawWidth_ * ratio, FromRGB(color).rgb());
+    const QRect dot = PixelFill::Dot(image_, centre, dotSize_ * ratio, FromRGB(color).rgb());
     if (!dot.isEmpty()) {
         inked_.push_back(dot);
         UpdateImagePixels(dot);
     }
 }
 
-void PictureBox::LoadResPicture(std::string_view name) {
-    picture_ = Pictures::Load(Pictures::ResourcePath(name), devicePixelRatioF());
+void PictureBox::ShowTitlePicture() {
+    picture_ = Pictures::Load(Pictures::Title, devicePixelRatioF());
     inkKnown_ = false;
-    Cls();
+    Clear();
 }
 
 void PictureBox::ClearPicture() {
     picture_ = QPixmap();
     inkKnown_ = false;
-    Cls();
+    Clear();
 }
 
 float PictureBox::ScaleWidth() const {

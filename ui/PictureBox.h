@@ -35,11 +35,11 @@ public:
     void SetWidth(float width) override;
     void SetHeight(float height) override;
     void SetBackColor(Int32 color) override;
-    void Scale(float x1, float y1, float x2, float y2) override;
-    void SetDrawWidth(Int16 pixels) override;
-    void Cls() override;
-    void PSet(float x, float y, Int32 color) override;
-    void LoadResPicture(std::string_view name) override;
+    void SetScale(float x1, float y1, float x2, float y2) override;
+    void SetDotSize(Int16 pixels) override;
+    void Clear() override;
+    void DrawDot(float x, float y, Int32 color) override;
+    void ShowTitlePicture() override;
     void ClearPicture() override;
 
     float ScaleWidth() const;
@@ -82,7 +82,7 @@ private:
     QColor backColor_;
     QPixmap picture_;
     std::optional<Corners> userScale_;
-    int drawWidth_ = 1;
+    int dotSize_ = 1;
     QImage image_;
     // Where dots were drawn since the last fill, while nothing else drew; in
     // the image's pixels.

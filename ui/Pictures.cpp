@@ -50,11 +50,4 @@ QCursor HandCursor(qreal devicePixelRatio) {
     return QCursor(hand, 6 * scale, 0);
 }
 
-QString ResourcePath(std::string_view name) {
-    if (name == "LOGO") {
-        return Logo;
-    }
-    return {};
-}
-
 } // namespace kestrov::Pictures

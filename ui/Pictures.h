@@ -3,12 +3,11 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QString>
-#include <string_view>
 
 namespace kestrov::Pictures {
 
-inline const QString Logo = QStringLiteral(":/pictures/logo.rgb32");
-inline const QString Plane = QStringLiteral(":/pictures/plane.png");
+inline const QString Title = QStringLiteral(":/pictures/logo.rgb32");
+inline const QString Ship = QStringLiteral(":/pictures/plane.png");
 inline const QString Celebration = QStringLiteral(":/pictures/celebration.png");
 inline const QString Hand = QStringLiteral(":/pictures/hand.png");
 inline const QString Icon = QStringLiteral(":/icons/kestrov.png");
@@ -21,8 +20,5 @@ QPixmap Load(const QString& path, qreal devicePixelRatio);
 // The pointing hand of the links, fingertip on the hot spot; the system's
 // hand when the picture is missing.
 QCursor HandCursor(qreal devicePixelRatio);
-
-// The path of a named bitmap resource ("LOGO"); empty for an unknown name.
-QString ResourcePath(std::string_view name);
 
 } // namespace kestrov::Pictures

@@ -8,7 +8,7 @@ namespace kestrov {
 class RuntimeError;
 
 // Runs the game's event handlers. A run-time error that reaches it ends the
-// program the way the forms runtime did: everything stops, a message box
+// program plainly: everything stops, a message box
 // names the error, and the event loop ends with exit status 1. Handlers that
 // arrive after that do nothing.
 class RuntimeErrorGuard {

@@ -5,7 +5,7 @@
 
 namespace kestrov {
 
-// The forms runtime's random numbers: Rnd is uniform in [0, 1); Randomize
+// The game's source of chance: Rnd is uniform in [0, 1); Randomize
 // reseeds from the clock.
 class IRandom {
 public:

@@ -5,7 +5,7 @@
 
 namespace kestrov {
 
-// A run-time error of the forms runtime: a number and its text. Nothing in
+// A numbered run-time error (6 "Overflow", 9, 11, 91) and its text. Nothing in
 // the game catches it; the window reports it to the player.
 class RuntimeError : public std::runtime_error {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Fakes.h"
-#include "MainWindowEvents.h"
-#include "PUblicModule1.h"
+#include "Game.h"
+#include "GameCommands.h"
 #include "RecordingWindow.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +10,29 @@
 
 namespace kestrov::testing {
 
-// The game module over fakes; the window is created on the module's first
+// The game over fakes; the window is created on the game's first
 // touch of a control, exactly as the real one is.
 struct GameRig {
     GameRig()
-        : module(
+        : game(
               [this]() -> IMainWindow& {
-                  log.Add("frmMain.Create");
+                  log.Add("MainWindow.Create");
                   window = std::make_unique<RecordingWindow>(log);
                   return *window;
               },
               ticks, random, guids),
-          events(module, keys) {}
+          events(game, keys) {}
 
     // Start-up, then a fresh log.
     void StartUp() {
-        module.Main();
+        game.Start();
         log.Clear();
     }
 
     // From the title into a game, then a fresh log.
     void StartGame() {
         StartUp();
-        events.Form_KeyPress(13);
+        events.OnKeyPress(13);
         log.Clear();
     }
 
@@ -44,8 +44,8 @@ struct GameRig {
     ScriptedRandom random;
     FakeGuidSource guids;
     FakeKeyboard keys;
-    PUblicModule1 module;
-    MainWindowEvents events;
+    Game game;
+    GameCommands events;
 };
 
 class GameFixture : public ::testing::Test, public GameRig {};

@@ -16,7 +16,7 @@ protected:
 
 // The ship's corner stands at (0, 0), so its hit centre is at (12, -12).
 TEST_P(HitTable, AHitIsADistanceBelowSixteenAndAHalfFromTheShipsCentre) {
-    EXPECT_EQ(module.IsHitAt(0, 0, GetParam().pointX, GetParam().pointY), GetParam().hit);
+    EXPECT_EQ(game.IsHitAt(0, 0, GetParam().pointX, GetParam().pointY), GetParam().hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,21 +34,21 @@ TEST_F(HitTest, FindsTheMeteoriteInItsSlotTouchingTheShip) {
     StartUp();
     // Slot 0 enters from the left edge at y = 4, level with the ship's centre.
     random.Queue({0.6, 0.0, 0.013, 0.0, 0.0});
-    events.Form_KeyPress(13);
-    EXPECT_FALSE(module.IsHit(0));
+    events.OnKeyPress(13);
+    EXPECT_FALSE(game.IsHit(0));
     keys.down = {VK_LEFT};
     for (int i = 0; i < 142; ++i) {
-        events.Timer_Plane_Timer();
+        events.OnSteeringTick();
     }
-    EXPECT_TRUE(module.IsHit(0));
-    EXPECT_FALSE(module.IsHit(1));
+    EXPECT_TRUE(game.IsHit(0));
+    EXPECT_FALSE(game.IsHit(1));
 }
 
 TEST_F(HitTest, ASlotOutsideTheArrayIsErrorNine) {
     StartGame();
     for (int index : {-1, 54, 32767}) {
         try {
-            module.IsHit(index);
+            game.IsHit(index);
             ADD_FAILURE() << index;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), 9) << index;
@@ -58,7 +58,7 @@ TEST_F(HitTest, ASlotOutsideTheArrayIsErrorNine) {
 
 TEST_F(HitTest, BeforeTheFirstGameThereIsNoShipToTest) {
     StartUp();
-    EXPECT_THROW(module.IsHit(0), RuntimeError);
+    EXPECT_THROW(game.IsHit(0), RuntimeError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "Meteorite.h"
+
 #include "Fakes.h"
 #include "GameFixture.h"
-#include "Point.h"
 
 namespace kestrov::testing {
 namespace {
@@ -19,9 +20,9 @@ class SpawnTable : public ::testing::TestWithParam<Spawn> {};
 TEST_P(SpawnTable, PlacesTheMeteoriteOnItsEdgeWithItsSpeed) {
     ScriptedRandom random;
     random.draws.assign(GetParam().draws.begin(), GetParam().draws.end());
-    const Point point(random);
-    EXPECT_EQ(point.PosX().Value(), GetParam().posX);
-    EXPECT_EQ(point.PosY().Value(), GetParam().posY);
+    const Meteorite point(random);
+    EXPECT_EQ(point.X().Value(), GetParam().posX);
+    EXPECT_EQ(point.Y().Value(), GetParam().posY);
     EXPECT_EQ(point.SpeedX().Value(), GetParam().speedX);
     EXPECT_EQ(point.SpeedY().Value(), GetParam().speedY);
     EXPECT_EQ(point.Color().Value(), 189687);
@@ -64,18 +65,18 @@ TEST(Meteorite, ReseedsBeforeItsFirstDraw) {
             return ScriptedRandom::Rnd();
         }
     } random;
-    const Point point(random);
+    const Meteorite point(random);
     EXPECT_EQ(random.reseeds, 1);
 }
 
 TEST(Meteorite, MovesByItsSpeedEachStep) {
     ScriptedRandom random;
     random.Queue({0.6, 0.9, 0.5, JustBelowOne, 0.95});
-    Point point(random);
+    Meteorite point(random);
     point.Move();
     point.Move();
-    EXPECT_EQ(point.PosX(), Int16(-274));
-    EXPECT_EQ(point.PosY(), Int16(-144));
+    EXPECT_EQ(point.X(), Int16(-274));
+    EXPECT_EQ(point.Y(), Int16(-144));
 }
 
 TEST(Meteorite, EdgeSidesComeWithOddsOfOneSixthOneThirdOneThirdOneSixth) {
@@ -83,11 +84,11 @@ TEST(Meteorite, EdgeSidesComeWithOddsOfOneSixthOneThirdOneThirdOneSixth) {
     int sides[4] = {};
     constexpr int Count = 60000;
     for (int i = 0; i < Count; ++i) {
-        const Point point(random);
-        const int side = point.PosY() == Int16(250)    ? 0
-                         : point.PosY() == Int16(-250) ? 1
-                         : point.PosX() == Int16(-300) ? 2
-                                                       : 3;
+        const Meteorite point(random);
+        const int side = point.Y() == Int16(250)    ? 0
+                         : point.Y() == Int16(-250) ? 1
+                         : point.X() == Int16(-300) ? 2
+                                                    : 3;
         ++sides[side];
     }
     EXPECT_NEAR(sides[0], Count / 6, Count / 60);
@@ -97,8 +98,8 @@ TEST(Meteorite, EdgeSidesComeWithOddsOfOneSixthOneThirdOneThirdOneSixth) {
 }
 
 // True when the meteorite stands on one edge with its speed into the field.
-bool EntersFromAnEdge(const Point& p) {
-    const int x = p.PosX().Value(), y = p.PosY().Value();
+bool EntersFromAnEdge(const Meteorite& p) {
+    const int x = p.X().Value(), y = p.Y().Value();
     const int vx = p.SpeedX().Value(), vy = p.SpeedY().Value();
     const bool top = y == 250 && vy <= -2 && std::abs(x) >= 2 && std::abs(x) <= 301;
     const bool bottom = y == -250 && vy >= 2 && std::abs(x) <= 299;
@@ -110,10 +111,10 @@ bool EntersFromAnEdge(const Point& p) {
 TEST(Meteorite, EveryCreationStartsOnOneEdgeHeadingIntoTheField) {
     ClockSeededRandom random([] { return std::uint64_t{7}; });
     for (int i = 0; i < 20000; ++i) {
-        const Point p(random);
+        const Meteorite p(random);
         ASSERT_LE(std::abs(p.SpeedX().Value()), 13);
         ASSERT_LE(std::abs(p.SpeedY().Value()), 11);
-        ASSERT_TRUE(EntersFromAnEdge(p)) << p.PosX().Value() << ", " << p.PosY().Value();
+        ASSERT_TRUE(EntersFromAnEdge(p)) << p.X().Value() << ", " << p.Y().Value();
     }
 }
 
@@ -128,7 +129,7 @@ struct Position {
 class OutOfField : public GameFixture, public ::testing::WithParamInterface<Position> {};
 
 TEST_P(OutOfField, MeansMoreThanEightUnitsBeyondAnEdge) {
-    EXPECT_EQ(module.IsOutOfField(GetParam().x, GetParam().y), GetParam().out);
+    EXPECT_EQ(game.IsOutOfField(GetParam().x, GetParam().y), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meteorite, OutOfField,
@@ -139,27 +140,27 @@ INSTANTIATE_TEST_SUITE_P(Meteorite, OutOfField,
                                            Position{321, 269, true}, Position{0, 0, false}));
 
 TEST_F(Field, OutOfFieldRaisesOverflowOnlyForTheMostNegativeValue) {
-    EXPECT_THROW(module.IsOutOfField(-32768, 0), RuntimeError);
-    EXPECT_TRUE(module.IsOutOfField(400, -32768)) << "x decides before y is examined";
+    EXPECT_THROW(game.IsOutOfField(-32768, 0), RuntimeError);
+    EXPECT_TRUE(game.IsOutOfField(400, -32768)) << "x decides before y is examined";
 }
 
 TEST(Meteorite, AMoveThatOverflowsRaisesErrorSixAndKeepsTheFinishedHalf) {
     ScriptedRandom random;
     random.Queue({0.6, 0.0, 0.0, 0.0, 0.95});
-    Point point(random);
+    Meteorite point(random);
     for (int i = 0; i < 3640; ++i) {
         point.Move();
     }
-    ASSERT_EQ(point.PosX(), Int16(6980));
-    ASSERT_EQ(point.PosY(), Int16(32761));
+    ASSERT_EQ(point.X(), Int16(6980));
+    ASSERT_EQ(point.Y(), Int16(32761));
     try {
         point.Move();
         FAIL() << "no overflow";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.Number(), 6);
     }
-    EXPECT_EQ(point.PosX(), Int16(6982));
-    EXPECT_EQ(point.PosY(), Int16(32761));
+    EXPECT_EQ(point.X(), Int16(6982));
+    EXPECT_EQ(point.Y(), Int16(32761));
 }
 
 } // namespace

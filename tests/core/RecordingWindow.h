@@ -55,20 +55,20 @@ public:
         Log("Height=" + Text(value));
     }
     void SetBackColor(Int32 color) override { Log("BackColor=" + std::to_string(color.Value())); }
-    void Scale(float x1, float y1, float x2, float y2) override {
+    void SetScale(float x1, float y1, float x2, float y2) override {
         Log("Scale (" + Text(x1) + ", " + Text(y1) + ")-(" + Text(x2) + ", " + Text(y2) + ")");
     }
-    void SetDrawWidth(Int16 pixels) override { Log("DrawWidth=" + std::to_string(pixels.Value())); }
-    void Cls() override {
+    void SetDotSize(Int16 pixels) override { Log("DotSize=" + std::to_string(pixels.Value())); }
+    void Clear() override {
         dots.clear();
-        Log("Cls");
+        Log("Clear");
     }
-    void PSet(float x, float y, Int32 color) override {
+    void DrawDot(float x, float y, Int32 color) override {
         dots.push_back({x, y, color.Value()});
-        Log("PSet (" + Text(x) + ", " + Text(y) + "), " + std::to_string(color.Value()));
+        Log("DrawDot (" + Text(x) + ", " + Text(y) + "), " + std::to_string(color.Value()));
     }
-    void LoadResPicture(std::string_view name) override {
-        picture = name;
+    void ShowTitlePicture() override {
+        picture = "Title";
         Log("Picture=" + picture);
     }
     void ClearPicture() override {
@@ -131,11 +131,11 @@ private:
 class RecordingLabel : public ILabel {
 public:
     RecordingLabel(StepLog& log, std::string name) : log_(log), name_(std::move(name)) {}
-    void SetCaption(const std::string& value) override {
-        caption = value;
-        log_.Add(name_ + ".Caption=" + value);
+    void SetText(const std::string& value) override {
+        text = value;
+        log_.Add(name_ + ".Text=" + value);
     }
-    std::string caption;
+    std::string text;
 
 private:
     StepLog& log_;
@@ -158,17 +158,17 @@ private:
 
 class RecordingMenuItem : public IMenuItem {
 public:
-    RecordingMenuItem(StepLog& log, std::string name, std::string caption, bool enabled)
-        : caption(std::move(caption)), enabled(enabled), log_(log), name_(std::move(name)) {}
-    void SetCaption(const std::string& value) override {
-        caption = value;
-        log_.Add(name_ + ".Caption=" + value);
+    RecordingMenuItem(StepLog& log, std::string name, std::string text, bool enabled)
+        : text(std::move(text)), enabled(enabled), log_(log), name_(std::move(name)) {}
+    void SetText(const std::string& value) override {
+        text = value;
+        log_.Add(name_ + ".Text=" + value);
     }
     void SetEnabled(bool value) override {
         enabled = value;
         log_.Add(name_ + ".Enabled=" + Text(value));
     }
-    std::string caption;
+    std::string text;
     bool enabled;
 
 private:
@@ -176,51 +176,51 @@ private:
     std::string name_;
 };
 
-// frmMain as designed at load: GameBox shown, GameShow off to the left,
+// MainWindow as designed at load: Field shown, TitleFace off to the left,
 // timers and the pause item off.
 class RecordingWindow : public IMainWindow {
     StepLog& log_;
 
 public:
     explicit RecordingWindow(StepLog& log) : log_(log) {
-        gameBox.left = 120;
-        gameShow.left = -12000;
+        field.left = 120;
+        titleFace.left = -12000;
     }
 
-    IPictureBox& GameBox() override { return gameBox; }
-    IPictureBox& GameShow() override { return gameShow; }
-    IPictureBox& PicResult() override { return picResult; }
-    IFrame& GameShow_Frame() override { return gameShowFrame; }
-    IImage& ImgPlane() override { return imgPlane; }
-    ITimer& Timer1() override { return timer1; }
-    ITimer& Timer_Plane() override { return timerPlane; }
-    IMenuItem& m_Control_pausecontinue() override { return pauseItem; }
-    ILabel& Game_result_Time() override { return resultTime; }
-    ILabel& Game_result_Level() override { return resultLevel; }
-    ILabel& Game_result_Title() override { return resultTitle; }
-    ILabel& gameresult_guid() override { return resultGuid; }
+    IPictureBox& Field() override { return field; }
+    IPictureBox& TitleFace() override { return titleFace; }
+    IPictureBox& ResultPicture() override { return resultPicture; }
+    IFrame& ResultPanel() override { return resultPanel; }
+    IImage& ShipSprite() override { return shipSprite; }
+    ITimer& FrameTimer() override { return frameTimer; }
+    ITimer& SteeringTimer() override { return steeringTimer; }
+    IMenuItem& PauseItem() override { return pauseItem; }
+    ILabel& TimeLabel() override { return timeLabel; }
+    ILabel& StarsLabel() override { return starsLabel; }
+    ILabel& RankLabel() override { return rankLabel; }
+    ILabel& ResultIdLabel() override { return resultIdLabel; }
 
-    void SetCaption(const std::string& value) override {
-        caption = value;
-        log_.Add("frmMain.Caption=" + value);
+    void SetTitle(const std::string& value) override {
+        title = value;
+        log_.Add("MainWindow.Title=" + value);
     }
-    void Show() override { log_.Add("frmMain.Show"); }
-    void ShowHelp() override { log_.Add("frmHelp.Show"); }
-    void ShowAbout() override { log_.Add("frmAbout.Show"); }
+    void Show() override { log_.Add("MainWindow.Show"); }
+    void ShowHelp() override { log_.Add("HelpWindow.Show"); }
+    void ShowAbout() override { log_.Add("AboutWindow.Show"); }
 
-    RecordingPictureBox gameBox{log_, "GameBox", 9000, 7500};
-    RecordingPictureBox gameShow{log_, "GameShow", 9000, 7500};
-    RecordingPictureBox picResult{log_, "PicResult", 255, 255};
-    RecordingFrame gameShowFrame{log_, "GameShow_Frame"};
-    RecordingImage imgPlane{log_, "ImgPlane"};
-    RecordingTimer timer1{log_, "Timer1"};
-    RecordingTimer timerPlane{log_, "Timer_Plane"};
-    RecordingMenuItem pauseItem{log_, "m_Control_pausecontinue", "暂停", false};
-    RecordingLabel resultTime{log_, "Game_result_Time"};
-    RecordingLabel resultLevel{log_, "Game_result_Level"};
-    RecordingLabel resultTitle{log_, "Game_result_Title"};
-    RecordingLabel resultGuid{log_, "gameresult_guid"};
-    std::string caption = "Kestrov";
+    RecordingPictureBox field{log_, "Field", 9000, 7500};
+    RecordingPictureBox titleFace{log_, "TitleFace", 9000, 7500};
+    RecordingPictureBox resultPicture{log_, "ResultPicture", 255, 255};
+    RecordingFrame resultPanel{log_, "ResultPanel"};
+    RecordingImage shipSprite{log_, "ShipSprite"};
+    RecordingTimer frameTimer{log_, "FrameTimer"};
+    RecordingTimer steeringTimer{log_, "SteeringTimer"};
+    RecordingMenuItem pauseItem{log_, "PauseItem", "暂停", false};
+    RecordingLabel timeLabel{log_, "TimeLabel"};
+    RecordingLabel starsLabel{log_, "StarsLabel"};
+    RecordingLabel rankLabel{log_, "RankLabel"};
+    RecordingLabel resultIdLabel{log_, "ResultIdLabel"};
+    std::string title = "Kestrov";
 };
 
 } // namespace kestrov::testing

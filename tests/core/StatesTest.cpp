@@ -11,32 +11,25 @@ namespace {
 using States = GameFixture;
 
 const std::vector<std::string> LoadSettings = {
-    "GameShow.BackColor=0", "GameBox.BackColor=0",  "GameBox.Scale (-300, 250)-(300, -250)",
-    "GameBox.DrawWidth=8",  "PicResult.Width=9000", "PicResult.Height=7500",
+    "TitleFace.BackColor=0", "Field.BackColor=0",        "Field.Scale (-300, 250)-(300, -250)",
+    "Field.DotSize=8",       "ResultPicture.Width=9000", "ResultPicture.Height=7500",
 };
 
 const std::vector<std::string> TitleSteps = {
-    "m_Control_pausecontinue.Enabled=False",
-    "GameShow.Picture=LOGO",
-    "GameShow_Frame.Visible=False",
-    "GameShow.Left=120",
-    "GameBox.Left=-12000",
+    "PauseItem.Enabled=False", "TitleFace.Picture=Title", "ResultPanel.Visible=False",
+    "TitleFace.Left=120",      "Field.Left=-12000",
 };
 
 const std::vector<std::string> PlayingSteps = {
-    "GameShow.Left=-12000",
-    "GameBox.Left=120",
-    "m_Control_pausecontinue.Caption=暂停",
-    "m_Control_pausecontinue.Enabled=True",
-    "frmMain.Caption=Kestrov",
-    "Timer_Plane.Enabled=True",
-    "Timer1.Enabled=True",
+    "TitleFace.Left=-12000",   "Field.Left=120",           "PauseItem.Text=暂停",
+    "PauseItem.Enabled=True",  "MainWindow.Title=Kestrov", "SteeringTimer.Enabled=True",
+    "FrameTimer.Enabled=True",
 };
 
 const std::vector<std::string> NewGameSteps = {
-    "ImgPlane.Left=-16",
-    "ImgPlane.Top=16",
-    "Timer1.Enabled=True",
+    "ShipSprite.Left=-16",
+    "ShipSprite.Top=16",
+    "FrameTimer.Enabled=True",
 };
 
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
@@ -48,82 +41,80 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 }
 
 TEST_F(States, StartUpLoadsTheWindowBeforeTheTitleTakesEffectAndShowsItLast) {
-    module.Main();
-    EXPECT_THAT(Steps(), ElementsAreArray(Joined(
-                             {{"frmMain.Create"}, LoadSettings, TitleSteps, {"frmMain.Show"}})));
-    EXPECT_EQ(module.GameState(), StateTitle);
+    game.Start();
+    EXPECT_THAT(Steps(),
+                ElementsAreArray(Joined(
+                    {{"MainWindow.Create"}, LoadSettings, TitleSteps, {"MainWindow.Show"}})));
+    EXPECT_EQ(game.State(), StateTitle);
 }
 
 TEST_F(States, TheNoneStateTouchesNoControlSoTheWindowIsNotCreated) {
-    module.SetGameState(StateNone);
+    game.SetState(StateNone);
     EXPECT_TRUE(Steps().empty());
-    EXPECT_EQ(module.GameState(), StateNone);
+    EXPECT_EQ(game.State(), StateNone);
 }
 
 TEST_F(States, EnterOnTheTitleEntersPlayingThenMakesANewGame) {
     StartUp();
-    events.Form_KeyPress(13);
+    events.OnKeyPress(13);
     EXPECT_THAT(Steps(), ElementsAreArray(Joined({PlayingSteps, NewGameSteps})));
-    EXPECT_EQ(random.reseeds, PointCount);
-    EXPECT_EQ(module.GameState(), StatePlaying);
+    EXPECT_EQ(random.reseeds, MeteoriteCount);
+    EXPECT_EQ(game.State(), StatePlaying);
 }
 
 TEST_F(States, PausingStopsTimersAndMarksTheCaption) {
     StartGame();
-    events.m_Control_pausecontinue_Click();
-    EXPECT_THAT(Steps(), ElementsAre("m_Control_pausecontinue.Caption=继续",
-                                     "frmMain.Caption=Kestrov-[已暂停]",
-                                     "Timer_Plane.Enabled=False", "Timer1.Enabled=False"));
-    EXPECT_EQ(module.GameState(), StatePaused);
+    events.OnPauseContinue();
+    EXPECT_THAT(Steps(), ElementsAre("PauseItem.Text=继续", "MainWindow.Title=Kestrov-[已暂停]",
+                                     "SteeringTimer.Enabled=False", "FrameTimer.Enabled=False"));
+    EXPECT_EQ(game.State(), StatePaused);
 }
 
 TEST_F(States, ContinuingRepeatsThePlayingStepsWithoutANewGame) {
     StartGame();
-    events.m_Control_pausecontinue_Click();
+    events.OnPauseContinue();
     log.Clear();
-    events.m_Control_pausecontinue_Click();
+    events.OnPauseContinue();
     EXPECT_THAT(Steps(), ElementsAreArray(PlayingSteps));
-    EXPECT_EQ(module.GameState(), StatePlaying);
+    EXPECT_EQ(game.State(), StatePlaying);
 }
 
 TEST_F(States, GameOverShowsTheResultPanelThenFillsIt) {
     StartGame();
-    module.GameOver();
-    EXPECT_THAT(
-        Steps(),
-        ElementsAre("m_Control_pausecontinue.Enabled=False", "GameShow.Picture=Nothing",
-                    "GameShow_Frame.Visible=True", "GameShow.Left=120", "GameBox.Left=-12000",
-                    "GameBox.Cls", "Timer_Plane.Enabled=False", "Timer1.Enabled=False",
-                    "Game_result_Time.Caption=时间:00.000秒",
-                    "Game_result_Level.Caption=水平:☆☆☆☆☆☆☆☆☆",
-                    "Game_result_Title.Caption=头衔:见习飞行员",
-                    "gameresult_guid.Caption=GUID:\r\n1234ABCD-00EF-4A01-8001020304050607"));
-    EXPECT_EQ(module.GameState(), StateOver);
+    game.GameOver();
+    EXPECT_THAT(Steps(),
+                ElementsAre("PauseItem.Enabled=False", "TitleFace.Picture=Nothing",
+                            "ResultPanel.Visible=True", "TitleFace.Left=120", "Field.Left=-12000",
+                            "Field.Clear", "SteeringTimer.Enabled=False",
+                            "FrameTimer.Enabled=False", "TimeLabel.Text=时间:00.000秒",
+                            "StarsLabel.Text=水平:☆☆☆☆☆☆☆☆☆", "RankLabel.Text=头衔:见习飞行员",
+                            "ResultIdLabel.Text=GUID:\r\n1234ABCD-00EF-4A01-8001020304050607"));
+    EXPECT_EQ(game.State(), StateOver);
 }
 
 TEST_F(States, EnterOnTheResultPanelReturnsToTheTitleAndReloadsItsPicture) {
     StartGame();
-    module.GameOver();
+    game.GameOver();
     log.Clear();
-    events.Form_KeyPress(13);
+    events.OnKeyPress(13);
     EXPECT_THAT(Steps(), ElementsAreArray(TitleSteps));
-    EXPECT_EQ(window->gameShow.picture, "LOGO");
-    EXPECT_FALSE(window->gameShowFrame.visible);
+    EXPECT_EQ(window->titleFace.picture, "Title");
+    EXPECT_FALSE(window->resultPanel.visible);
 }
 
 TEST_F(States, AStateIsStoredOnlyAfterItsLastStep) {
     StartUp();
-    log.failAt = "Timer1.Enabled=True";
-    EXPECT_THROW(events.Form_KeyPress(13), RuntimeError);
-    EXPECT_EQ(module.GameState(), StateTitle);
-    EXPECT_EQ(Steps().back(), "Timer_Plane.Enabled=True");
+    log.failAt = "FrameTimer.Enabled=True";
+    EXPECT_THROW(events.OnKeyPress(13), RuntimeError);
+    EXPECT_EQ(game.State(), StateTitle);
+    EXPECT_EQ(Steps().back(), "SteeringTimer.Enabled=True");
 }
 
 TEST_F(States, AnUnknownCodeTakesNoStepAndIsOnlyStored) {
     StartUp();
-    module.SetGameState(7);
+    game.SetState(7);
     EXPECT_TRUE(Steps().empty());
-    EXPECT_EQ(module.GameState(), 7);
+    EXPECT_EQ(game.State(), 7);
 }
 
 } // namespace

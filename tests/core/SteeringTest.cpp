@@ -10,19 +10,17 @@ protected:
     void Hold(std::set<int> down, int ticks) {
         keys.down = std::move(down);
         for (int i = 0; i < ticks; ++i) {
-            events.Timer_Plane_Timer();
+            events.OnSteeringTick();
         }
     }
 
-    std::pair<int, int> Ship() const {
-        return {module.Ship().PosX().Value(), module.Ship().PosY().Value()};
-    }
+    std::pair<int, int> Ship() const { return {game.Ship().X().Value(), game.Ship().Y().Value()}; }
 };
 
 TEST_F(Steering, ANewShipStandsAtItsStartAndTheSpriteIsPlacedThere) {
     EXPECT_EQ(Ship(), std::make_pair(-16, 16));
-    EXPECT_EQ(window->imgPlane.left, -16);
-    EXPECT_EQ(window->imgPlane.top, 16);
+    EXPECT_EQ(window->shipSprite.left, -16);
+    EXPECT_EQ(window->shipSprite.top, 16);
 }
 
 struct Hold {
@@ -38,8 +36,8 @@ TEST_P(HeldKeys, StepTwoUnitsPerTickAndStopAtTheBounds) {
     EXPECT_EQ(Ship(), GetParam().afterOneTick);
     Hold(GetParam().keys, 400);
     EXPECT_EQ(Ship(), GetParam().atRest);
-    EXPECT_EQ(window->imgPlane.left, GetParam().atRest.first);
-    EXPECT_EQ(window->imgPlane.top, GetParam().atRest.second);
+    EXPECT_EQ(window->shipSprite.left, GetParam().atRest.first);
+    EXPECT_EQ(window->shipSprite.top, GetParam().atRest.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steering, HeldKeys,
@@ -81,7 +79,7 @@ TEST_F(Steering, AHeldKeyAgainstABoundStillPlacesTheSprite) {
     Hold({VK_LEFT}, 200);
     log.Clear();
     Hold({VK_LEFT}, 1);
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"ImgPlane.Left=-300", "ImgPlane.Top=16"}));
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"ShipSprite.Left=-300", "ShipSprite.Top=16"}));
 }
 
 TEST_F(Steering, AFailedKeyboardSnapshotCountsAsNoKeyDown) {
@@ -91,15 +89,15 @@ TEST_F(Steering, AFailedKeyboardSnapshotCountsAsNoKeyDown) {
 }
 
 TEST(Ship, TakesOnlyEvenPositionsWithinItsSprite) {
-    Plane ship;
+    Ship ship;
     for (int i = 0; i < 300; ++i) {
         ship.MoveRight();
         ship.MoveDown();
     }
-    EXPECT_EQ(ship.PosX(), Int16(268));
-    EXPECT_EQ(ship.PosY(), Int16(-218));
-    EXPECT_EQ(ship.PosX().Value() + 32, 300);
-    EXPECT_EQ(ship.PosY().Value() - 32, -250);
+    EXPECT_EQ(ship.X(), Int16(268));
+    EXPECT_EQ(ship.Y(), Int16(-218));
+    EXPECT_EQ(ship.X().Value() + 32, 300);
+    EXPECT_EQ(ship.Y().Value() - 32, -250);
 }
 
 } // namespace

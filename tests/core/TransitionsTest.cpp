@@ -29,34 +29,34 @@ void Reach(GameRig& game, std::int32_t state) {
     if (state == StateTitle) {
         return;
     }
-    game.events.Form_KeyPress(13);
+    game.events.OnKeyPress(13);
     if (state == StatePaused) {
-        game.events.m_Control_pausecontinue_Click();
+        game.events.OnPauseContinue();
     } else if (state == StateOver) {
-        game.module.GameOver();
+        game.game.GameOver();
     }
     game.log.Clear();
 }
 
-void Apply(MainWindowEvents& events, Command command) {
+void Apply(GameCommands& events, Command command) {
     switch (command) {
     case Command::Enter:
-        events.Form_KeyPress(13);
+        events.OnKeyPress(13);
         break;
     case Command::OtherKey:
-        events.Form_KeyPress(32);
+        events.OnKeyPress(32);
         break;
     case Command::StartGame:
-        events.m_Control_startgame_Click();
+        events.OnNewGame();
         break;
     case Command::PauseContinue:
-        events.m_Control_pausecontinue_Click();
+        events.OnPauseContinue();
         break;
     case Command::Help:
-        events.m_help_Game_Click();
+        events.OnHelp();
         break;
     case Command::About:
-        events.m_help_about_Click();
+        events.OnAbout();
         break;
     }
 }
@@ -66,7 +66,7 @@ class TransitionTable : public ::testing::TestWithParam<Transition>, public Game
 TEST_P(TransitionTable, EachCommandLeadsWhereTheStateMachineSays) {
     Reach(*this, GetParam().from);
     Apply(events, GetParam().command);
-    EXPECT_EQ(Name(module.GameState()), Name(GetParam().to));
+    EXPECT_EQ(Name(game.State()), Name(GetParam().to));
 }
 
 constexpr Transition Table[] = {
@@ -100,76 +100,76 @@ class Commands : public GameFixture {};
 
 TEST_F(Commands, HelpAndAboutShowTheirWindowsInEveryState) {
     StartUp();
-    events.m_help_Game_Click();
-    events.m_help_about_Click();
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"frmHelp.Show", "frmAbout.Show"}));
+    events.OnHelp();
+    events.OnAbout();
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"HelpWindow.Show", "AboutWindow.Show"}));
 }
 
 TEST_F(Commands, HelpWhilePlayingPausesBeforeTheWindowOpens) {
     StartGame();
-    events.m_help_Game_Click();
-    EXPECT_EQ(Steps().back(), "frmHelp.Show");
-    EXPECT_EQ(Steps()[Steps().size() - 2], "Timer1.Enabled=False");
-    EXPECT_EQ(window->caption, "Kestrov-[已暂停]");
+    events.OnHelp();
+    EXPECT_EQ(Steps().back(), "HelpWindow.Show");
+    EXPECT_EQ(Steps()[Steps().size() - 2], "FrameTimer.Enabled=False");
+    EXPECT_EQ(window->title, "Kestrov-[已暂停]");
 }
 
 TEST_F(Commands, StartGameWhilePausedMakesAFreshGameWithPlayTimeFromZero) {
     StartGame();
     keys.down = {VK_RIGHT};
-    events.Timer_Plane_Timer();
+    events.OnSteeringTick();
     ticks.now += 4000;
-    events.m_Control_pausecontinue_Click();
+    events.OnPauseContinue();
     ticks.now += 1000;
-    events.m_Control_startgame_Click();
-    EXPECT_EQ(module.Ship().PosX(), Int16(-16));
-    EXPECT_EQ(window->imgPlane.left, -16);
-    EXPECT_EQ(window->caption, "Kestrov");
-    EXPECT_EQ(window->pauseItem.caption, "暂停");
+    events.OnNewGame();
+    EXPECT_EQ(game.Ship().X(), Int16(-16));
+    EXPECT_EQ(window->shipSprite.left, -16);
+    EXPECT_EQ(window->title, "Kestrov");
+    EXPECT_EQ(window->pauseItem.text, "暂停");
     EXPECT_TRUE(window->pauseItem.enabled);
     ticks.now += 700;
-    module.GameOver();
-    EXPECT_EQ(window->resultTime.caption, "时间:00.700秒");
+    game.GameOver();
+    EXPECT_EQ(window->timeLabel.text, "时间:00.700秒");
 }
 
 TEST_F(Commands, PauseItemIsEnabledExactlyWhilePlayingOrPaused) {
     StartUp();
     EXPECT_FALSE(window->pauseItem.enabled);
-    events.Form_KeyPress(13);
+    events.OnKeyPress(13);
     EXPECT_TRUE(window->pauseItem.enabled);
-    events.m_Control_pausecontinue_Click();
+    events.OnPauseContinue();
     EXPECT_TRUE(window->pauseItem.enabled);
-    EXPECT_EQ(window->pauseItem.caption, "继续");
-    events.m_Control_pausecontinue_Click();
-    module.GameOver();
+    EXPECT_EQ(window->pauseItem.text, "继续");
+    events.OnPauseContinue();
+    game.GameOver();
     EXPECT_FALSE(window->pauseItem.enabled);
 }
 
 TEST_F(Commands, PlayTimeLeavesEveryPauseOut) {
     StartUp();
     ticks.now = 5000;
-    events.Form_KeyPress(13);
+    events.OnKeyPress(13);
     for (int round = 0; round < 3; ++round) {
         ticks.now += 1200;
-        events.m_Control_pausecontinue_Click();
+        events.OnPauseContinue();
         ticks.now += 99999;
-        events.m_help_about_Click();
-        events.m_Control_pausecontinue_Click();
+        events.OnAbout();
+        events.OnPauseContinue();
     }
     ticks.now += 400;
-    module.GameOver();
-    EXPECT_EQ(window->resultTime.caption, "时间:04.000秒");
-    EXPECT_EQ(module.Timing().ElapsedMs(), Int32(0));
+    game.GameOver();
+    EXPECT_EQ(window->timeLabel.text, "时间:04.000秒");
+    EXPECT_EQ(game.Timing().ElapsedMs(), Int32(0));
 }
 
 TEST_F(Commands, ReturningToTheTitleResetsTheStopwatch) {
     StartGame();
     ticks.now += 3000;
-    events.m_Control_pausecontinue_Click();
-    ASSERT_EQ(module.Timing().ElapsedMs(), Int32(3000));
-    events.m_Control_startgame_Click();
-    module.GameOver();
-    events.Form_KeyPress(13);
-    EXPECT_EQ(module.Timing().ElapsedMs(), Int32(0));
+    events.OnPauseContinue();
+    ASSERT_EQ(game.Timing().ElapsedMs(), Int32(3000));
+    events.OnNewGame();
+    game.GameOver();
+    events.OnKeyPress(13);
+    EXPECT_EQ(game.Timing().ElapsedMs(), Int32(0));
 }
 
 } // namespace

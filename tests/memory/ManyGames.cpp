@@ -25,42 +25,42 @@ void Expect(bool holds, const std::string& what) {
 }
 
 void FrameRound(QuietGame& game) {
-    game.keys.down = ArrowsTowardsTraffic(game.module);
-    for (int i = 0; i < SteeringTicksPerFrame && game.module.GameState() == StatePlaying; ++i) {
+    game.keys.down = ArrowsTowardsTraffic(game.game);
+    for (int i = 0; i < SteeringTicksPerFrame && game.game.State() == StatePlaying; ++i) {
         game.ticks.now += 15;
-        game.events.Timer_Plane_Timer();
+        game.events.OnSteeringTick();
     }
     game.ticks.now += 10;
-    if (game.module.GameState() == StatePlaying) {
-        game.events.Timer1_Timer();
+    if (game.game.State() == StatePlaying) {
+        game.events.OnFrameTick();
     }
 }
 
 // Even games start with Enter, odd ones with the start-game command.
 int PlayOneGame(QuietGame& game, int number) {
     if (number % 2 == 0) {
-        game.events.Form_KeyPress(13);
+        game.events.OnKeyPress(13);
     } else {
-        game.events.m_Control_startgame_Click();
+        game.events.OnNewGame();
     }
     int frames = 0;
-    while (game.module.GameState() == StatePlaying) {
+    while (game.game.State() == StatePlaying) {
         Expect(++frames <= MostFramesPerGame, "game " + std::to_string(number) + " never ended");
         FrameRound(game);
-        if (frames % FramesPerPause == 0 && game.module.GameState() == StatePlaying) {
-            game.events.m_Control_pausecontinue_Click();
-            game.events.m_Control_pausecontinue_Click();
+        if (frames % FramesPerPause == 0 && game.game.State() == StatePlaying) {
+            game.events.OnPauseContinue();
+            game.events.OnPauseContinue();
         }
     }
-    Expect(game.module.GameState() == StateOver, "game " + std::to_string(number) + " not over");
-    game.events.Form_KeyPress(13);
-    Expect(game.module.GameState() == StateTitle, "no title after game " + std::to_string(number));
+    Expect(game.game.State() == StateOver, "game " + std::to_string(number) + " not over");
+    game.events.OnKeyPress(13);
+    Expect(game.game.State() == StateTitle, "no title after game " + std::to_string(number));
     return frames;
 }
 
 int PlayGames(int games) {
     QuietGame game;
-    game.module.Main();
+    game.game.Start();
     long frames = 0;
     for (int number = 0; number < games; ++number) {
         frames += PlayOneGame(game, number);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Fakes.h"
-#include "MainWindowEvents.h"
+#include "Game.h"
+#include "GameCommands.h"
 #include "NullWindow.h"
-#include "PUblicModule1.h"
 #include "Random.h"
 
 #include <cstdint>
@@ -16,8 +16,8 @@ namespace kestrov::testing {
 struct QuietGame {
     QuietGame()
         : random([this] { return std::uint64_t{ticks.now}; }),
-          module([this]() -> IMainWindow& { return window; }, ticks, random, guids),
-          events(module, keys) {
+          game([this]() -> IMainWindow& { return window; }, ticks, random, guids),
+          events(game, keys) {
         ticks.now = 4294960000u;
     }
 
@@ -26,8 +26,8 @@ struct QuietGame {
     ClockSeededRandom random;
     FakeGuidSource guids;
     FakeKeyboard keys;
-    PUblicModule1 module;
-    MainWindowEvents events;
+    Game game;
+    GameCommands events;
 };
 
 } // namespace kestrov::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PUblicModule1.h"
+#include "Game.h"
 #include "RecordingWindow.h"
 
 #include <array>
@@ -10,15 +10,15 @@
 
 namespace kestrov::testing {
 
-struct Meteorite {
+struct MeteoriteState {
     int x;
     int y;
     int speedX;
     int speedY;
-    bool operator==(const Meteorite&) const = default;
+    bool operator==(const MeteoriteState&) const = default;
 };
 
-inline void showValue(const Meteorite& m, std::ostream& out) {
+inline void showValue(const MeteoriteState& m, std::ostream& out) {
     out << "at (" << m.x << ", " << m.y << ") speed (" << m.speedX << ", " << m.speedY << ")";
 }
 
@@ -26,10 +26,10 @@ inline void showValue(const Meteorite& m, std::ostream& out) {
 struct FieldSnapshot {
     int shipX;
     int shipY;
-    std::array<Meteorite, PointCount> meteorites;
+    std::array<MeteoriteState, MeteoriteCount> meteorites;
 };
 
-FieldSnapshot TakeSnapshot(const PUblicModule1& module);
+FieldSnapshot TakeSnapshot(const Game& game);
 
 // The first slot whose meteorite lies within 16.5 units of the ship's hit
 // centre, 12 right of and 12 below its corner.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Fakes.h"
-#include "MainWindowEvents.h"
-#include "PUblicModule1.h"
+#include "Game.h"
+#include "GameCommands.h"
 #include "Random.h"
 #include "RecordingWindow.h"
 
@@ -11,19 +11,19 @@
 
 namespace kestrov::testing {
 
-// The real game module and window handlers over the recording window and
+// The real game and window handlers over the recording window and
 // fakes. The meteorites draw from the clock-seeded generator whose clock is
 // the fake tick counter offset by a seed, so every run replays exactly.
 struct ModelRig {
     ModelRig(std::uint64_t seed, std::uint32_t clockStart)
         : ticks(CounterAt(clockStart)), random([this, seed] { return seed + ticks.now; }),
-          module(
+          game(
               [this]() -> IMainWindow& {
                   window = std::make_unique<RecordingWindow>(log);
                   return *window;
               },
               ticks, random, guids),
-          events(module, keys) {}
+          events(game, keys) {}
 
     static FakeTickCounter CounterAt(std::uint32_t reading) {
         FakeTickCounter counter;
@@ -37,8 +37,8 @@ struct ModelRig {
     ClockSeededRandom random;
     FakeGuidSource guids;
     FakeKeyboard keys;
-    PUblicModule1 module;
-    MainWindowEvents events;
+    Game game;
+    GameCommands events;
 };
 
 } // namespace kestrov::testing

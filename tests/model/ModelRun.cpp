@@ -18,7 +18,7 @@ constexpr int SteeringTicksPerFrame = 6;
 } // namespace
 
 ModelRun::ModelRun(const RunStart& start) : rig_(start.seed, start.clock), model_(start.clock) {
-    rig_.module.Main();
+    rig_.game.Start();
     model_.StartUp();
     Check();
 }
@@ -67,17 +67,17 @@ void ModelRun::Take(const Step& step) {
 
 void ModelRun::Input(const Step& step) {
     if (step.action == Action::Enter) {
-        rig_.events.Form_KeyPress(13);
+        rig_.events.OnKeyPress(13);
         model_.Enter();
     } else if (step.action == Action::OtherKey) {
-        rig_.events.Form_KeyPress(static_cast<std::int16_t>(step.value));
+        rig_.events.OnKeyPress(static_cast<std::int16_t>(step.value));
     } else if (step.action == Action::StartGame) {
-        rig_.events.m_Control_startgame_Click();
+        rig_.events.OnNewGame();
         model_.StartGame();
     } else if (step.action == Action::PauseContinue) {
         // Sent even while the item is disabled: the handler itself must
         // ignore it outside a game.
-        rig_.events.m_Control_pausecontinue_Click();
+        rig_.events.OnPauseContinue();
         model_.TogglePause();
     } else {
         HelpOrAbout(step);
@@ -94,7 +94,7 @@ void ModelRun::Keys(const Step& step) {
         rig_.keys.down.erase(key);
         model_.Release(key);
     } else if (model_.GameStarted()) {
-        rig_.keys.down = ArrowsTowardsTraffic(rig_.module);
+        rig_.keys.down = ArrowsTowardsTraffic(rig_.game);
         model_.HoldOnly(rig_.keys.down);
     }
 }
@@ -123,13 +123,13 @@ void ModelRun::Repeat(std::int64_t times, void (ModelRun::*tick)()) {
 
 void ModelRun::HelpOrAbout(const Step& step) {
     if (step.action == Action::Help) {
-        rig_.events.m_help_Game_Click();
+        rig_.events.OnHelp();
         model_.OpenHelp();
-        RC_ASSERT(rig_.log.steps.back() == std::string("frmHelp.Show"));
+        RC_ASSERT(rig_.log.steps.back() == std::string("HelpWindow.Show"));
     } else {
-        rig_.events.m_help_about_Click();
+        rig_.events.OnAbout();
         model_.OpenAbout();
-        RC_ASSERT(rig_.log.steps.back() == std::string("frmAbout.Show"));
+        RC_ASSERT(rig_.log.steps.back() == std::string("AboutWindow.Show"));
     }
 }
 
@@ -137,30 +137,30 @@ void ModelRun::HelpOrAbout(const Step& step) {
 // model's state, so a tick that fires finds the model playing.
 void ModelRun::SteeringTick() {
     Advance(SteeringIntervalMs);
-    if (!rig_.window->timerPlane.enabled) {
+    if (!rig_.window->steeringTimer.enabled) {
         return;
     }
-    rig_.events.Timer_Plane_Timer();
+    rig_.events.OnSteeringTick();
     model_.SteeringTick();
     Check();
 }
 
 void ModelRun::FrameTick() {
     Advance(FrameIntervalMs);
-    if (!rig_.window->timer1.enabled) {
+    if (!rig_.window->frameTimer.enabled) {
         return;
     }
-    const FieldSnapshot before = TakeSnapshot(rig_.module);
-    rig_.events.Timer1_Timer();
-    const FieldSnapshot after = TakeSnapshot(rig_.module);
+    const FieldSnapshot before = TakeSnapshot(rig_.game);
+    rig_.events.OnFrameTick();
+    const FieldSnapshot after = TakeSnapshot(rig_.game);
     const auto hit = FirstHit(before);
     if (hit) {
         EndGame();
-        RC_ASSERT(rig_.window->gameBox.dots.empty());
+        RC_ASSERT(rig_.window->field.dots.empty());
     } else {
-        CheckDots(before, rig_.window->gameBox.dots);
+        CheckDots(before, rig_.window->field.dots);
     }
-    CheckAdvanced(before, after, hit.value_or(PointCount));
+    CheckAdvanced(before, after, hit.value_or(MeteoriteCount));
     Check();
 }
 
@@ -173,9 +173,9 @@ void ModelRun::Cruise() {
 }
 
 void ModelRun::EndGame() {
-    RC_ASSERT(rig_.module.GameState() == StateOver);
+    RC_ASSERT(rig_.game.State() == StateOver);
     const std::int64_t shown = model_.EndGame();
-    RC_ASSERT(rig_.window->resultTime.caption == ResultTimeText(Int32::From(shown)));
+    RC_ASSERT(rig_.window->timeLabel.text == ResultTimeText(Int32::From(shown)));
 }
 
 void ModelRun::Advance(std::int64_t ms) {

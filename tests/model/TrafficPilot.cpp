@@ -1,7 +1,7 @@
 #include "TrafficPilot.h"
 
+#include "Game.h"
 #include "IKeyboard.h"
-#include "PUblicModule1.h"
 
 #include <limits>
 
@@ -15,14 +15,14 @@ struct Offset {
 };
 
 // From the ship's hit centre to the nearest meteorite.
-Offset NearestMeteorite(const PUblicModule1& module) {
-    const int centreX = module.Ship().PosX().Value() + 12;
-    const int centreY = module.Ship().PosY().Value() - 12;
+Offset NearestMeteorite(const Game& game) {
+    const int centreX = game.Ship().X().Value() + 12;
+    const int centreY = game.Ship().Y().Value() - 12;
     Offset nearest{0, 0};
     long best = std::numeric_limits<long>::max();
-    for (std::int16_t i = 0; i < PointCount; ++i) {
-        const Offset offset{module.Points(i).PosX().Value() - centreX,
-                            module.Points(i).PosY().Value() - centreY};
+    for (std::int16_t i = 0; i < MeteoriteCount; ++i) {
+        const Offset offset{game.Meteorite(i).X().Value() - centreX,
+                            game.Meteorite(i).Y().Value() - centreY};
         const long distance = long{offset.dx} * offset.dx + long{offset.dy} * offset.dy;
         if (distance < best) {
             best = distance;
@@ -34,8 +34,8 @@ Offset NearestMeteorite(const PUblicModule1& module) {
 
 } // namespace
 
-std::set<int> ArrowsTowardsTraffic(const PUblicModule1& module) {
-    const Offset towards = NearestMeteorite(module);
+std::set<int> ArrowsTowardsTraffic(const Game& game) {
+    const Offset towards = NearestMeteorite(game);
     std::set<int> arrows;
     if (towards.dx != 0) {
         arrows.insert(towards.dx < 0 ? VK_LEFT : VK_RIGHT);

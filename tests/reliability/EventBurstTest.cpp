@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 #include "GameState.h"
+#include "HelpWindow.h"
 #include "UiTestMain.h"
-#include "frmHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +37,7 @@ struct BurstCommand {
     double weight;
 };
 
-constexpr BurstCommand Commands[] = {
-    {"m_Control_startgame", 1}, {"m_Control_pausecontinue", 15}, {"m_help_Game", 4}};
+constexpr BurstCommand Commands[] = {{"NewGameItem", 1}, {"PauseItem", 15}, {"HelpItem", 4}};
 
 class EventBurst : public GameFixture {
 protected:
@@ -63,10 +62,11 @@ protected:
                                           &QAction::trigger, Qt::QueuedConnection);
             });
             for (int tick = 0; tick < 4; ++tick) {
-                burst.push_back([this] { PostTick(Window().Timer1(), [this] { FrameTicks(1); }); });
+                burst.push_back(
+                    [this] { PostTick(Window().FrameTimer(), [this] { FrameTicks(1); }); });
             }
             burst.push_back(
-                [this] { PostTick(Window().Timer_Plane(), [this] { SteeringTicks(1); }); });
+                [this] { PostTick(Window().SteeringTimer(), [this] { SteeringTicks(1); }); });
         }
         std::shuffle(burst.begin(), burst.end(), chance);
         for (std::size_t i = 0; i < burst.size(); ++i) {
@@ -103,7 +103,7 @@ protected:
     }
 
     void CloseHelpAndComeBack() {
-        for (frmHelp* help : Window().findChildren<frmHelp*>()) {
+        for (HelpWindow* help : Window().findChildren<HelpWindow*>()) {
             help->close();
         }
         Window().activateWindow();
@@ -112,7 +112,7 @@ protected:
 
     // The rules that tie the window to the game state, those broken now.
     // The faces stand at Left 120 (8 pixels) when shown and -12000 (-800)
-    // when hidden; the result panel shows on GameShow only after a game.
+    // when hidden; the result panel shows on TitleFace only after a game.
     QStringList Inconsistencies() {
         QStringList broken;
         const auto rule = [&broken](bool holds, const char* what) {
@@ -123,15 +123,15 @@ protected:
         const std::int32_t state = State();
         const bool field = state == StatePlaying || state == StatePaused;
         rule(field || state == StateTitle || state == StateOver, "a known state");
-        rule(Window().GameBox().x() == (field ? 8 : -800), "the field shown exactly in a game");
-        rule(Window().GameShow().x() == (field ? -800 : 8), "the other face shown otherwise");
-        rule(field || Window().GameShow_Frame().isHidden() == (state == StateTitle),
+        rule(Window().Field().x() == (field ? 8 : -800), "the field shown exactly in a game");
+        rule(Window().TitleFace().x() == (field ? -800 : 8), "the other face shown otherwise");
+        rule(field || Window().ResultPanel().isHidden() == (state == StateTitle),
              "the result panel shown exactly after a game");
-        rule(Window().Timer1().isActive() == (state == StatePlaying),
+        rule(Window().FrameTimer().isActive() == (state == StatePlaying),
              "the frame timer running exactly while playing");
-        rule(Window().Timer_Plane().isActive() == (state == StatePlaying),
+        rule(Window().SteeringTimer().isActive() == (state == StatePlaying),
              "the steering timer running exactly while playing");
-        QAction& pause = Action("m_Control_pausecontinue");
+        QAction& pause = Action("PauseItem");
         rule(pause.isEnabled() == field, "the pause item enabled exactly in a game");
         rule(pause.text() ==
                  (state == StatePaused ? QStringLiteral("继续") : QStringLiteral("暂停")),
@@ -153,7 +153,7 @@ protected:
 
     QStringList brokenInBurst;
 
-    QPoint Ship() { return {Module().Ship().PosX().Value(), Module().Ship().PosY().Value()}; }
+    QPoint Ship() { return {Game().Ship().X().Value(), Game().Ship().Y().Value()}; }
 };
 
 TEST_F(EventBurst, TenThousandKeysAndTenThousandCommandsKeepTheWindowConsistentAndAnswering) {
@@ -165,7 +165,7 @@ TEST_F(EventBurst, TenThousandKeysAndTenThousandCommandsKeepTheWindowConsistentA
 
     CloseHelpAndComeBack();
     ReleaseEveryArrow();
-    Choose("m_Control_startgame");
+    Choose("NewGameItem");
     const QPoint ship = Ship();
     SteeringTicks(5);
     EXPECT_EQ(Ship(), ship) << "an arrow stayed down after its release";

@@ -7,10 +7,10 @@
 #include "FakeGuidSource.h"
 #include "FakeRandom.h"
 #include "FakeTickCounter.h"
+#include "Game.h"
 #include "GameProgram.h"
+#include "MainWindow.h"
 #include "MessageBoxCatcher.h"
-#include "PUblicModule1.h"
-#include "frmMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,7 +23,7 @@ namespace {
 // low down and leaves through the bottom edge within ten frame ticks, well
 // away from the ship.
 std::vector<double> BrokenDraws() {
-    std::vector<double> draws(kestrov::PointCount * 5, 0.8);
+    std::vector<double> draws(kestrov::MeteoriteCount * 5, 0.8);
     draws.push_back(1e9);
     return draws;
 }
@@ -32,8 +32,8 @@ int frameTicks = 0;
 
 void StartAGame() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<kestrov::frmMain*>(window)) {
-            QObject::connect(&main->Timer1(), &kestrov::Timer::Tick, [] { ++frameTicks; });
+        if (auto* main = qobject_cast<kestrov::MainWindow*>(window)) {
+            QObject::connect(&main->FrameTimer(), &kestrov::Timer::Tick, [] { ++frameTicks; });
             QTest::keyClick(main->windowHandle(), Qt::Key_Return);
         }
     }

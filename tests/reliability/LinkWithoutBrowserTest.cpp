@@ -1,5 +1,5 @@
+#include "AboutWindow.h"
 #include "UiTestMain.h"
-#include "frmAbout.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -61,12 +61,13 @@ protected:
     Outcome ClickTheLink(const std::function<bool()>& settled) {
         Outcome outcome;
         QTimer::singleShot(0, &owner, [&] {
-            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 ADD_FAILURE() << "no modal about window";
                 return;
             }
-            QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblLink")), Qt::LeftButton);
+            QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("SiteLink")),
+                              Qt::LeftButton);
             QDeadlineTimer deadline(30000);
             while (!settled() && !deadline.hasExpired()) {
                 QTest::qWait(10);
@@ -80,7 +81,7 @@ protected:
             }
             about->done(0);
         });
-        frmAbout::ShowModal(&owner);
+        AboutWindow::ShowModal(&owner);
         return outcome;
     }
 
@@ -98,7 +99,7 @@ TEST_F(LinkWithoutBrowser, ALinkThatCannotBeOpenedShowsNothingAndLeavesTheWindow
 
     InstallFailingXdgOpen();
     const Outcome handlerFails = ClickTheLink([this] { return !Asked().isEmpty(); });
-    EXPECT_EQ(Asked(), QString::fromLatin1(frmAbout::DownloadSite));
+    EXPECT_EQ(Asked(), QString::fromLatin1(AboutWindow::DownloadSite));
     EXPECT_TRUE(handlerFails.stillOpen);
     EXPECT_EQ(handlerFails.otherWindows, QStringList());
 }

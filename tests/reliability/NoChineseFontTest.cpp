@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 #include "GameState.h"
+#include "HelpWindow.h"
 #include "UiTestMain.h"
-#include "frmHelp.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -40,7 +40,7 @@ TEST_F(NoChineseFont, TheGameStartsPlaysPausesAndEndsWithOnlyALatinFaceInstalled
     KeyDown(Qt::Key_Left);
     SteeringTicks(3);
     KeyUp(Qt::Key_Left);
-    EXPECT_EQ(Module().Ship().PosX(), Int16(-22));
+    EXPECT_EQ(Game().Ship().X(), Int16(-22));
     PressKey(Qt::Key_F4);
     EXPECT_EQ(State(), StatePaused);
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
@@ -52,8 +52,8 @@ TEST_F(NoChineseFont, TheGameStartsPlaysPausesAndEndsWithOnlyALatinFaceInstalled
     EXPECT_EQ(State(), StateOver);
     ExpectDrawn(Window());
 
-    Choose("m_help_Game");
-    auto* help = Window().findChild<frmHelp*>();
+    Choose("HelpItem");
+    auto* help = Window().findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     ExpectDrawn(*help);
 }

@@ -67,7 +67,7 @@ protected:
         return (keys[VK_LEFT] & KeyDownBit) != 0;
     }
 
-    int ShipX() { return Module().Ship().PosX().Value(); }
+    int ShipX() { return Game().Ship().X().Value(); }
 
     // The X events of one steering interval, then the tick: 'm' when the
     // ship stepped 2 units left, '.' when it stood still, '?' otherwise.
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(RealXKeys, AHeldArrowThatTheServerRepeatsMovesTheShipEveryTickUntilItsReleaseAndNoFurther) {
     const int startX = ShipX();
-    const int startY = Module().Ship().PosY().Value();
+    const int startY = Game().Ship().Y().Value();
     std::string steps;
     Xdo({"keydown", "Left"});
     // 100 ticks stay clear of the left edge: from -16 the ship has 142 steps.
@@ -111,7 +111,7 @@ TEST_F(RealXKeys, AHeldArrowThatTheServerRepeatsMovesTheShipEveryTickUntilItsRel
     EXPECT_EQ(steps.find('m', released), std::string::npos);
     const auto moves = std::count(steps.begin(), steps.end(), 'm');
     EXPECT_EQ(ShipX(), startX - 2 * static_cast<int>(moves));
-    EXPECT_EQ(Module().Ship().PosY().Value(), startY);
+    EXPECT_EQ(Game().Ship().Y().Value(), startY);
 }
 
 TEST_F(RealXKeys, AnArrowHeldWhileAnotherWindowTakesTheKeyboardCountsAsReleased) {

@@ -1,7 +1,7 @@
 #include "SystemGuidSource.h"
 
-#include "GUID.h"
 #include "IdentifierShape.h"
+#include "ResultId.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +35,7 @@ TEST(SystemGuidSource, GivesADifferentRandomIdentifierEachTime) {
     SystemGuidSource source;
     std::set<std::string> seen;
     for (int game = 0; game < 200; ++game) {
-        const std::string text = NewGuidString(source);
+        const std::string text = NewResultId(source);
         ASSERT_TRUE(HasIdentifierShape(text));
         EXPECT_EQ(text[14], '4') << text;
         EXPECT_NE(std::string("89AB").find(text[19]), std::string::npos) << text;
@@ -48,22 +48,22 @@ TEST(SystemGuidSource, FailsWhenTheRandomSourceCannotBeRead) {
     SystemGuidSource source("/nonexistent/kestrov/random");
     GuidRecord record;
     EXPECT_NE(source.CoCreateGuid(record), 0);
-    EXPECT_EQ(NewGuidString(source), "");
+    EXPECT_EQ(NewResultId(source), "");
 }
 
 TEST_F(SystemGuidSourceReadingAFile, FailsWhenTheFileEndsBeforeSixteenBytes) {
     SystemGuidSource source(WithBytes(std::string(15, '\x5A')));
     GuidRecord record;
     EXPECT_EQ(source.CoCreateGuid(record), SystemGuidSource::Failure);
-    EXPECT_EQ(NewGuidString(source), "");
+    EXPECT_EQ(NewResultId(source), "");
 }
 
 TEST_F(SystemGuidSourceReadingAFile, KeepsEveryRandomBitExceptTheVersionAndVariant) {
     SystemGuidSource allZero(WithBytes(std::string(16, '\0')));
-    EXPECT_EQ(NewGuidString(allZero), "00000000-0000-4000-8000000000000000");
+    EXPECT_EQ(NewResultId(allZero), "00000000-0000-4000-8000000000000000");
 
     SystemGuidSource allOne(WithBytes(std::string(16, '\xFF')));
-    EXPECT_EQ(NewGuidString(allOne), "FFFFFFFF-FFFF-4FFF-BFFFFFFFFFFFFFFF");
+    EXPECT_EQ(NewResultId(allOne), "FFFFFFFF-FFFF-4FFF-BFFFFFFFFFFFFFFF");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "GetPic_Result.h"
 #include "ResultPanelFixture.h"
+#include "ResultPictureCopy.h"
 #include "UiTestMain.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@ const QString NotCopied = QStringLiteral("未能将成绩图片复制到剪贴�
 
 class CopyingTheResultPicture : public ResultPanelFixture {
 protected:
-    // Whether any pixel of the rectangle, in GameShow's inner coordinates,
+    // Whether any pixel of the rectangle, in TitleFace's inner coordinates,
     // is white: the labels' text.
     static bool HasWhiteText(const QImage& picture, const QRect& area) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -26,10 +26,10 @@ protected:
         return false;
     }
 
-    // Where a control of the panel lies inside GameShow's inner area.
+    // Where a control of the panel lies inside TitleFace's inner area.
     QRect InPanel(const char* name) {
         QWidget& control = Control(name);
-        PictureBox& face = Window().GameShow();
+        PictureBox& face = Window().TitleFace();
         return QRect(control.mapTo(&face, QPoint(0, 0)) - face.ClientRect().topLeft(),
                      control.size());
     }
@@ -44,7 +44,7 @@ TEST_F(CopyingTheResultPicture, PutsThePanelAsShownOnTheClipboardAndSaysSo) {
     EXPECT_EQ(picture, PanelAsShown());
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
-    for (const char* label : {"Game_result_Time", "gameresult_guid", "Label1", "Label2"}) {
+    for (const char* label : {"TimeLabel", "ResultIdLabel", "CopyLink", "Signature"}) {
         EXPECT_TRUE(HasWhiteText(picture, InPanel(label))) << label;
     }
 
@@ -80,14 +80,14 @@ TEST_F(CopyingTheResultPicture, CopiesThePanelWhileAnotherWindowCoversIt) {
 
 // The copy command lives on the result panel and nowhere else.
 TEST_F(CopyingTheResultPicture, CommandIsHiddenOnTheTitleDuringAGameAndWhilePaused) {
-    EXPECT_TRUE(Control("Label1").isVisibleTo(&Window()));
+    EXPECT_TRUE(Control("CopyLink").isVisibleTo(&Window()));
     PressKey(Qt::Key_Return);
-    EXPECT_FALSE(Control("Label1").isVisibleTo(&Window()));
-    Choose("m_Control_startgame");
-    EXPECT_FALSE(Control("Label1").isVisibleTo(&Window()));
-    Choose("m_Control_pausecontinue");
+    EXPECT_FALSE(Control("CopyLink").isVisibleTo(&Window()));
+    Choose("NewGameItem");
+    EXPECT_FALSE(Control("CopyLink").isVisibleTo(&Window()));
+    Choose("PauseItem");
     ASSERT_EQ(State(), StatePaused);
-    EXPECT_FALSE(Control("Label1").isVisibleTo(&Window()));
+    EXPECT_FALSE(Control("CopyLink").isVisibleTo(&Window()));
 }
 
 // The window system as a list of what was asked of it; either clipboard
@@ -127,25 +127,25 @@ protected:
         face.setStyleSheet(QStringLiteral("background: black; color: white"));
         face.resize(120, 80);
         text.move(10, 10);
-        picResult.fill(Qt::gray);
+        resultPicture.fill(Qt::gray);
     }
 
-    void Copy() { kestrov::CopyResultPicture({face, inner, picResult}, platform); }
+    void Copy() { kestrov::CopyResultPicture({face, inner, resultPicture}, platform); }
 
     QImage FaceAsShown() { return face.grab(inner).toImage(); }
 
     QWidget face;
     QLabel text;
     QRect inner{2, 2, 116, 76};
-    QImage picResult{116, 76, QImage::Format_RGB32};
+    QImage resultPicture{116, 76, QImage::Format_RGB32};
     RecordingPlatform platform;
 };
 
-TEST_F(CopySteps, DrawTheFaceIntoPicResultThenHandItToTheClipboardThenTell) {
+TEST_F(CopySteps, DrawTheFaceIntoResultPictureThenHandItToTheClipboardThenTell) {
     Copy();
     EXPECT_EQ(platform.calls, QStringList({"DoEvents", "Clear", "SetData", "MsgBox"}));
-    EXPECT_EQ(picResult, FaceAsShown().convertToFormat(picResult.format()));
-    EXPECT_EQ(platform.given, picResult);
+    EXPECT_EQ(resultPicture, FaceAsShown().convertToFormat(resultPicture.format()));
+    EXPECT_EQ(platform.given, resultPicture);
 }
 
 struct FailureCase {

@@ -20,8 +20,8 @@ protected:
     std::vector<QPoint> Meteorites() {
         std::vector<QPoint> positions;
         for (int slot = 0; slot < 54; ++slot) {
-            const Point& point = Module().Points(Int16(static_cast<std::int16_t>(slot)));
-            positions.emplace_back(point.PosX().Value(), point.PosY().Value());
+            const Meteorite& point = Game().Meteorite(Int16(static_cast<std::int16_t>(slot)));
+            positions.emplace_back(point.X().Value(), point.Y().Value());
         }
         return positions;
     }
@@ -35,7 +35,7 @@ TEST_F(FieldDrawing, EachTickDrawsAnEightPixelYellowDotCentredOnEveryMeteoriteWi
     const std::vector<QPoint> drawn = Meteorites();
     FrameTicks(1);
     ASSERT_EQ(State(), StatePlaying);
-    const QImage field = Window().GameBox().Drawn();
+    const QImage field = Window().Field().Drawn();
     ASSERT_EQ(field.size(), QSize(596, 496));
     const std::vector<QPointF> yellow = FieldPicture::YellowPixels(field);
 
@@ -77,11 +77,11 @@ TEST_F(FieldDrawing, EachTickDrawsAnEightPixelYellowDotCentredOnEveryMeteoriteWi
 }
 
 TEST_F(FieldDrawing, TheSpriteShowsTheFieldThroughItsTransparentPixels) {
-    const QImage sprite = Window().ImgPlane().Picture().toImage();
+    const QImage sprite = Window().ShipSprite().Picture().toImage();
     ASSERT_FALSE(sprite.isNull());
     ASSERT_EQ(sprite.pixelColor(0, 0).alpha(), 0);
-    const QPoint corner = Window().ImgPlane().pos();
-    const QImage screen = Window().GameBox().grab().toImage();
+    const QPoint corner = Window().ShipSprite().pos();
+    const QImage screen = Window().Field().grab().toImage();
     EXPECT_EQ(screen.pixelColor(corner), QColor(Qt::black));
     EXPECT_NE(screen.pixelColor(corner + QPoint(16, 16)), QColor(Qt::black));
 }
@@ -89,15 +89,15 @@ TEST_F(FieldDrawing, TheSpriteShowsTheFieldThroughItsTransparentPixels) {
 // A clear must also wipe what was drawn straight into the image, not just
 // the dots, and what the screen shows must follow the image.
 TEST_F(FieldDrawing, AClearWipesWhateverWasDrawnIntoTheImage) {
-    QPainter(&Window().GameBox().Image()).fillRect(QRect(100, 100, 40, 30), Qt::red);
-    Window().GameBox().Cls();
+    QPainter(&Window().Field().Image()).fillRect(QRect(100, 100, 40, 30), Qt::red);
+    Window().Field().Clear();
     FrameTicks(1);
-    const QImage field = Window().GameBox().Drawn();
+    const QImage field = Window().Field().Drawn();
     EXPECT_EQ(field.pixelColor(120, 115), QColor(Qt::black));
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
     const QRect square(100, 100, 40, 30);
     const QImage shown =
-        Window().GameBox().grab(square.translated(Window().GameBox().ClientOrigin())).toImage();
+        Window().Field().grab(square.translated(Window().Field().ClientOrigin())).toImage();
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
               field.copy(square).convertToFormat(QImage::Format_RGB32));
 }
@@ -105,16 +105,16 @@ TEST_F(FieldDrawing, AClearWipesWhateverWasDrawnIntoTheImage) {
 // A frame sends the screen only the dots it erased and drew; the window must
 // still show exactly the field's image, frame after frame.
 TEST_F(FieldDrawing, TheWindowShowsTheFieldImageAfterEveryFrame) {
-    Window().ImgPlane().hide();
+    Window().ShipSprite().hide();
     for (int frame = 0; frame < 12 && State() == StatePlaying; ++frame) {
         FrameTicks(1);
-        EXPECT_EQ(FieldPicture::Shown(Window()), Window().GameBox().Drawn()) << "frame " << frame;
+        EXPECT_EQ(FieldPicture::Shown(Window()), Window().Field().Drawn()) << "frame " << frame;
     }
 }
 
 TEST_F(FieldDrawing, TheEndOfAGameClearsTheField) {
-    Module().GameOver();
-    const QImage field = Window().GameBox().Drawn();
+    Game().GameOver();
+    const QImage field = Window().Field().Drawn();
     EXPECT_TRUE(FieldPicture::YellowPixels(field).empty());
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
 }

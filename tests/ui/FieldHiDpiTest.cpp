@@ -31,37 +31,37 @@ bool HasEdgesOnOddDevicePixels(const QImage& image) {
 }
 
 TEST_F(FieldHiDpi, TheFieldIsDrawnAtFullResolutionWithSharpDots) {
-    const QImage field = Window().GameBox().Drawn();
+    const QImage field = Window().Field().Drawn();
     EXPECT_EQ(field.size(), QSize(2 * 596, 2 * 496));
     EXPECT_EQ(field.devicePixelRatio(), 2.0);
     EXPECT_FALSE(FieldPicture::YellowPixels(field).empty());
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(field));
     EXPECT_TRUE(HasEdgesOnOddDevicePixels(field));
 
-    Window().ImgPlane().hide();
-    const QImage screen = Window().GameBox().grab().toImage();
+    Window().ShipSprite().hide();
+    const QImage screen = Window().Field().grab().toImage();
     EXPECT_EQ(screen.size(), QSize(2 * 600, 2 * 500));
     const QImage client = screen.copy(QRect(4, 4, 2 * 596, 2 * 496));
     EXPECT_TRUE(FieldPicture::OnlyBlackAndYellow(client.convertToFormat(QImage::Format_RGB32)));
 }
 
 TEST_F(FieldHiDpi, TheWindowShowsEveryDevicePixelOfTheFieldImageAfterEachFrame) {
-    Window().ImgPlane().hide();
+    Window().ShipSprite().hide();
     for (int frame = 0; frame < 6 && State() == StatePlaying; ++frame) {
         FrameTicks(1);
         const QImage shown = FieldPicture::Shown(Window());
         ASSERT_GE(shown.width(), 400);
         ASSERT_GE(shown.height(), 400);
-        EXPECT_EQ(shown, Window().GameBox().Drawn().copy(shown.rect())) << "frame " << frame;
+        EXPECT_EQ(shown, Window().Field().Drawn().copy(shown.rect())) << "frame " << frame;
     }
 }
 
 TEST_F(FieldHiDpi, TheSpriteIsTheDoubleSizeDrawing) {
-    const QPixmap& sprite = Window().ImgPlane().Picture();
+    const QPixmap& sprite = Window().ShipSprite().Picture();
     EXPECT_EQ(sprite.devicePixelRatio(), 2.0);
     EXPECT_EQ(sprite.size(), QSize(64, 64));
-    EXPECT_EQ(Window().ImgPlane().size(), QSize(32, 32));
-    const QImage shown = Window().ImgPlane().grab().toImage();
+    EXPECT_EQ(Window().ShipSprite().size(), QSize(32, 32));
+    const QImage shown = Window().ShipSprite().grab().toImage();
     EXPECT_EQ(shown.size(), QSize(64, 64));
     EXPECT_TRUE(HasEdgesOnOddDevicePixels(shown));
 }

@@ -1,8 +1,8 @@
+#include "AboutWindow.h"
 #include "GameFixture.h"
 #include "GameState.h"
+#include "HelpWindow.h"
 #include "UiTestMain.h"
-#include "frmAbout.h"
-#include "frmHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,17 +18,17 @@ class GameStates : public GameFixture {
 protected:
     std::vector<double> Draws() const override { return {0.0}; }
 
-    QAction& Pause() { return Action("m_Control_pausecontinue"); }
+    QAction& Pause() { return Action("PauseItem"); }
 
-    // Which face is on screen: GameShow at Left 120 and GameBox at -12000,
+    // Which face is on screen: TitleFace at Left 120 and Field at -12000,
     // or the other way round.
-    bool TitleFaceShown() { return Window().GameShow().x() == 8 && Window().GameBox().x() == -800; }
-    bool FieldShown() { return Window().GameBox().x() == 8 && Window().GameShow().x() == -800; }
+    bool TitleFaceShown() { return Window().TitleFace().x() == 8 && Window().Field().x() == -800; }
+    bool FieldShown() { return Window().Field().x() == 8 && Window().TitleFace().x() == -800; }
     bool TimersRunning() {
-        return Window().Timer1().isActive() && Window().Timer_Plane().isActive();
+        return Window().FrameTimer().isActive() && Window().SteeringTimer().isActive();
     }
     bool TimersStopped() {
-        return !Window().Timer1().isActive() && !Window().Timer_Plane().isActive();
+        return !Window().FrameTimer().isActive() && !Window().SteeringTimer().isActive();
     }
 
     void ExpectPlaying() {
@@ -41,9 +41,9 @@ protected:
     }
 
     void ExpectFreshShip() {
-        EXPECT_EQ(Module().Ship().PosX(), Int16(-16));
-        EXPECT_EQ(Module().Ship().PosY(), Int16(16));
-        EXPECT_EQ(Window().ImgPlane().pos(), QPoint(2 + 282, 2 + 232));
+        EXPECT_EQ(Game().Ship().X(), Int16(-16));
+        EXPECT_EQ(Game().Ship().Y(), Int16(16));
+        EXPECT_EQ(Window().ShipSprite().pos(), QPoint(2 + 282, 2 + 232));
     }
 
     void GoToResultPanel() {
@@ -56,8 +56,8 @@ protected:
 TEST_F(GameStates, OpensOnTheTitlePictureWithNothingRunning) {
     EXPECT_EQ(State(), StateTitle);
     EXPECT_TRUE(TitleFaceShown());
-    EXPECT_TRUE(Window().GameShow().HasPicture());
-    EXPECT_TRUE(Window().GameShow_Frame().isHidden());
+    EXPECT_TRUE(Window().TitleFace().HasPicture());
+    EXPECT_TRUE(Window().ResultPanel().isHidden());
     EXPECT_TRUE(TimersStopped());
     EXPECT_FALSE(Pause().isEnabled());
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov"));
@@ -70,7 +70,7 @@ TEST_F(GameStates, EnterOnTheTitleStartsAGameWithTheShipAtItsStart) {
 }
 
 TEST_F(GameStates, TheKeypadEnterCountsAsEnterWhicheverControlHasTheFocus) {
-    Window().GameShow().setFocus();
+    Window().TitleFace().setFocus();
     PressKey(Qt::Key_Enter, Qt::KeypadModifier);
     ExpectPlaying();
 }
@@ -78,7 +78,7 @@ TEST_F(GameStates, TheKeypadEnterCountsAsEnterWhicheverControlHasTheFocus) {
 TEST_F(GameStates, F4PausesWithTheCaptionMarkedAndContinuesTheSameGame) {
     PressKey(Qt::Key_Return);
     FrameTicks(3);
-    const Int16 meteoriteY = Module().Points(0).PosY();
+    const Int16 meteoriteY = Game().Meteorite(0).Y();
 
     PressKey(Qt::Key_F4);
     EXPECT_EQ(State(), StatePaused);
@@ -93,16 +93,16 @@ TEST_F(GameStates, F4PausesWithTheCaptionMarkedAndContinuesTheSameGame) {
 
     PressKey(Qt::Key_F4);
     ExpectPlaying();
-    EXPECT_EQ(Module().Points(0).PosY(), meteoriteY);
+    EXPECT_EQ(Game().Meteorite(0).Y(), meteoriteY);
 }
 
 TEST_F(GameStates, EnterWhilePlayingChangesNothing) {
     PressKey(Qt::Key_Return);
     FrameTicks(2);
-    const Int16 meteoriteY = Module().Points(0).PosY();
+    const Int16 meteoriteY = Game().Meteorite(0).Y();
     PressKey(Qt::Key_Return);
     ExpectPlaying();
-    EXPECT_EQ(Module().Points(0).PosY(), meteoriteY);
+    EXPECT_EQ(Game().Meteorite(0).Y(), meteoriteY);
 }
 
 TEST_F(GameStates, F4OnTheTitleAndOnTheResultPanelIsIgnored) {
@@ -120,21 +120,21 @@ TEST_F(GameStates, AHitEndsTheGameOnAFilledResultPanel) {
     GoToResultPanel();
     EXPECT_EQ(State(), StateOver);
     EXPECT_TRUE(TitleFaceShown());
-    EXPECT_FALSE(Window().GameShow().HasPicture());
-    EXPECT_TRUE(Window().GameShow_Frame().isVisible());
+    EXPECT_FALSE(Window().TitleFace().HasPicture());
+    EXPECT_TRUE(Window().ResultPanel().isVisible());
     EXPECT_TRUE(TimersStopped());
     EXPECT_FALSE(Pause().isEnabled());
-    EXPECT_EQ(Window().Game_result_Time().text(), QStringLiteral("时间:05.000秒"));
-    EXPECT_EQ(Window().Game_result_Level().text(), QStringLiteral("水平:★☆☆☆☆☆☆☆☆"));
-    EXPECT_EQ(Window().Game_result_Title().text(), QStringLiteral("头衔:正式飞行员"));
-    EXPECT_EQ(Window().gameresult_guid().text(),
+    EXPECT_EQ(Window().TimeLabel().text(), QStringLiteral("时间:05.000秒"));
+    EXPECT_EQ(Window().StarsLabel().text(), QStringLiteral("水平:★☆☆☆☆☆☆☆☆"));
+    EXPECT_EQ(Window().RankLabel().text(), QStringLiteral("头衔:正式飞行员"));
+    EXPECT_EQ(Window().ResultIdLabel().text(),
               QStringLiteral("GUID:\n00000001-0000-0000-0000000000000000"));
-    for (Label* label : {&Window().Game_result_Time(), &Window().Game_result_Level(),
-                         &Window().Game_result_Title(), &Window().gameresult_guid()}) {
+    for (Label* label : {&Window().TimeLabel(), &Window().StarsLabel(), &Window().RankLabel(),
+                         &Window().ResultIdLabel()}) {
         EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
     }
-    EXPECT_EQ(Window().gameresult_guid().height(),
-              2 * Window().gameresult_guid().fontMetrics().lineSpacing());
+    EXPECT_EQ(Window().ResultIdLabel().height(),
+              2 * Window().ResultIdLabel().fontMetrics().lineSpacing());
 }
 
 TEST_F(GameStates, EnterOnTheResultPanelReturnsToTheTitleAndASecondEnterPlays) {
@@ -142,8 +142,8 @@ TEST_F(GameStates, EnterOnTheResultPanelReturnsToTheTitleAndASecondEnterPlays) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(State(), StateTitle);
     EXPECT_TRUE(TitleFaceShown());
-    EXPECT_TRUE(Window().GameShow().HasPicture());
-    EXPECT_TRUE(Window().GameShow_Frame().isHidden());
+    EXPECT_TRUE(Window().TitleFace().HasPicture());
+    EXPECT_TRUE(Window().ResultPanel().isHidden());
 
     PressKey(Qt::Key_Return);
     ExpectPlaying();
@@ -167,7 +167,7 @@ TEST_P(StartCommand, F1StartsAFreshGameFromEveryState) {
     PressKey(Qt::Key_F1);
     ExpectPlaying();
     ExpectFreshShip();
-    EXPECT_EQ(Module().Points(0).PosY(), Int16(250));
+    EXPECT_EQ(Game().Meteorite(0).Y(), Int16(250));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachState, StartCommand,
@@ -183,17 +183,17 @@ TEST_F(GameStates, AltCAndAltHOpenTheirMenusAndAltOOpensNothing) {
         }
         return name;
     };
-    EXPECT_EQ(opens(Qt::Key_C), QStringLiteral("m_control"));
-    EXPECT_EQ(opens(Qt::Key_H), QStringLiteral("m_help"));
+    EXPECT_EQ(opens(Qt::Key_C), QStringLiteral("GameMenu"));
+    EXPECT_EQ(opens(Qt::Key_H), QStringLiteral("HelpMenu"));
     EXPECT_EQ(opens(Qt::Key_O), QString());
 }
 
 TEST_F(GameStates, HelpPausesARunningGameAndStaysOpenBesideIt) {
     PressKey(Qt::Key_Return);
-    Choose("m_help_Game");
+    Choose("HelpItem");
     EXPECT_EQ(State(), StatePaused);
     EXPECT_TRUE(TimersStopped());
-    auto* help = Window().findChild<frmHelp*>();
+    auto* help = Window().findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
 }
@@ -203,27 +203,27 @@ TEST_F(GameStates, AboutPausesARunningGameAndLeavesItPausedWhenClosed) {
     bool shownModal = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+        if (auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget())) {
             shownModal = about->parentWidget() == &Window() && TimersStopped();
             about->close();
         }
     });
     closer.start(5);
-    Choose("m_help_about");
+    Choose("AboutItem");
     EXPECT_TRUE(shownModal);
     EXPECT_EQ(State(), StatePaused);
     EXPECT_TRUE(TimersStopped());
 }
 
 TEST_F(GameStates, HelpOnTheTitleChangesNoState) {
-    Choose("m_help_Game");
+    Choose("HelpItem");
     EXPECT_EQ(State(), StateTitle);
     EXPECT_TRUE(TitleFaceShown());
 }
 
 TEST_F(GameStates, QuitClosesTheMainWindow) {
     PressKey(Qt::Key_Return);
-    Choose("m_Control_quit");
+    Choose("QuitItem");
     EXPECT_FALSE(Window().isVisible());
 }
 

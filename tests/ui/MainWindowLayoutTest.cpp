@@ -20,12 +20,12 @@ protected:
     FakeRandom random;
     FakeGuidSource guids;
     GameSession session{ticks, random, guids};
-    frmMain& window = static_cast<frmMain&>(session.Module().frmMain());
+    MainWindow& window = static_cast<MainWindow&>(session.Game().Window());
 
     // The result panel as a game's end shows it; its controls are made then.
     Frame& ShownPanel() {
-        window.GameShow_Frame().SetVisible(true);
-        return window.GameShow_Frame();
+        window.ResultPanel().SetVisible(true);
+        return window.ResultPanel();
     }
 };
 
@@ -38,12 +38,12 @@ struct ControlCase {
 // Design rectangles in twips, divided by 15, inside the container's client
 // area; a picture box's client area starts inside its 2-pixel border.
 const ControlCase FixedControls[] = {
-    {"GameBox", "client", QRect(8, 8, 600, 500)},
-    {"GameShow", "client", QRect(-800, 8, 600, 500)},
-    {"ImgPlane", "GameBox", QRect(2 + 280, 2 + 216, 32, 32)},
-    {"GameShow_Frame", "GameShow", QRect(2 + 16, 2 + 16, 569, 465)},
-    {"Image1", "GameShow_Frame", QRect(40, 40, 137, 137)},
-    {"PicResult", "GameShow", QRect(2, 2, 600, 500)},
+    {"Field", "client", QRect(8, 8, 600, 500)},
+    {"TitleFace", "client", QRect(-800, 8, 600, 500)},
+    {"ShipSprite", "Field", QRect(2 + 280, 2 + 216, 32, 32)},
+    {"ResultPanel", "TitleFace", QRect(2 + 16, 2 + 16, 569, 465)},
+    {"Medal", "ResultPanel", QRect(40, 40, 137, 137)},
+    {"ResultPicture", "TitleFace", QRect(2, 2, 600, 500)},
 };
 
 TEST_F(LoadedMainWindow, PlacesEveryControlAtItsDesignRectangle) {
@@ -58,29 +58,29 @@ TEST_F(LoadedMainWindow, PlacesEveryControlAtItsDesignRectangle) {
 }
 
 TEST_F(LoadedMainWindow, HidesTheResultPanelAndTheOffScreenCopyAndKeepsTheTimersStopped) {
-    EXPECT_TRUE(window.GameShow_Frame().isHidden());
-    EXPECT_TRUE(window.PicResult().isHidden());
-    EXPECT_FALSE(window.Timer1().isActive());
-    EXPECT_FALSE(window.Timer_Plane().isActive());
-    EXPECT_FALSE(window.m_Control_pausecontinue().Action().isEnabled());
+    EXPECT_TRUE(window.ResultPanel().isHidden());
+    EXPECT_TRUE(window.ResultPicture().isHidden());
+    EXPECT_FALSE(window.FrameTimer().isActive());
+    EXPECT_FALSE(window.SteeringTimer().isActive());
+    EXPECT_FALSE(window.PauseItem().Action().isEnabled());
 }
 
 TEST_F(LoadedMainWindow, SetsUpTheFieldInFieldUnits) {
-    EXPECT_FLOAT_EQ(window.GameBox().ScaleWidth(), 600.0f);
-    EXPECT_FLOAT_EQ(window.GameBox().ScaleHeight(), -500.0f);
-    EXPECT_FLOAT_EQ(window.GameShow().ScaleWidth(), 596.0f * 15);
-    EXPECT_FLOAT_EQ(window.GameShow().ScaleHeight(), 496.0f * 15);
-    EXPECT_FLOAT_EQ(window.PicResult().Width(), 9000.0f);
-    EXPECT_FLOAT_EQ(window.PicResult().Height(), 7500.0f);
+    EXPECT_FLOAT_EQ(window.Field().ScaleWidth(), 600.0f);
+    EXPECT_FLOAT_EQ(window.Field().ScaleHeight(), -500.0f);
+    EXPECT_FLOAT_EQ(window.TitleFace().ScaleWidth(), 596.0f * 15);
+    EXPECT_FLOAT_EQ(window.TitleFace().ScaleHeight(), 496.0f * 15);
+    EXPECT_FLOAT_EQ(window.ResultPicture().Width(), 9000.0f);
+    EXPECT_FLOAT_EQ(window.ResultPicture().Height(), 7500.0f);
 }
 
 TEST_F(LoadedMainWindow, RunsTheTimersAtTheirDesignIntervalsInsideTheField) {
-    for (Timer* timer : {&window.Timer_Plane(), &window.Timer1()}) {
-        EXPECT_EQ(timer->parent(), &window.GameBox()) << timer->objectName().toStdString();
+    for (Timer* timer : {&window.SteeringTimer(), &window.FrameTimer()}) {
+        EXPECT_EQ(timer->parent(), &window.Field()) << timer->objectName().toStdString();
         EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
     }
-    EXPECT_EQ(window.Timer_Plane().interval(), 15);
-    EXPECT_EQ(window.Timer1().interval(), 100);
+    EXPECT_EQ(window.SteeringTimer().interval(), 15);
+    EXPECT_EQ(window.FrameTimer().interval(), 100);
 }
 
 struct LabelCase {
@@ -92,12 +92,12 @@ struct LabelCase {
 };
 
 const LabelCase ResultLabels[] = {
-    {"Game_result_Time", {224, 40}, "时间:", 25, false},
-    {"Game_result_Level", {224, 96}, "水平:", 25, false},
-    {"Game_result_Title", {224, 152}, "头衔:", 25, false},
-    {"gameresult_guid", {40, 256}, "GUID:", 20, false},
-    {"Label1", {40, 368}, "复制成绩到剪贴板", 20, true},
-    {"Label2", {408, 440}, "——《Kestrov》", 20, false},
+    {"TimeLabel", {224, 40}, "时间:", 25, false},
+    {"StarsLabel", {224, 96}, "水平:", 25, false},
+    {"RankLabel", {224, 152}, "头衔:", 25, false},
+    {"ResultIdLabel", {40, 256}, "GUID:", 20, false},
+    {"CopyLink", {40, 368}, "复制成绩到剪贴板", 20, true},
+    {"Signature", {408, 440}, "——《Kestrov》", 20, false},
 };
 
 TEST_F(LoadedMainWindow, DrawsTheResultLabelsWhiteOnTheBlackPanelInBoldSongTi) {
@@ -121,21 +121,21 @@ TEST_F(LoadedMainWindow, DrawsTheResultLabelsWhiteOnTheBlackPanelInBoldSongTi) {
 }
 
 TEST_F(LoadedMainWindow, GivesTheResultLabelsToTheRulesEvenBeforeThePanelFirstShows) {
-    EXPECT_EQ(window.Game_result_Time().text(), QStringLiteral("时间:"));
-    EXPECT_EQ(window.gameresult_guid().parentWidget(), &window.GameShow_Frame());
-    EXPECT_TRUE(window.GameShow_Frame().isHidden());
+    EXPECT_EQ(window.TimeLabel().text(), QStringLiteral("时间:"));
+    EXPECT_EQ(window.ResultIdLabel().parentWidget(), &window.ResultPanel());
+    EXPECT_TRUE(window.ResultPanel().isHidden());
     ShownPanel();
-    EXPECT_TRUE(window.Game_result_Time().isVisibleTo(&window.GameShow_Frame()));
+    EXPECT_TRUE(window.TimeLabel().isVisibleTo(&window.ResultPanel()));
 }
 
 TEST_F(LoadedMainWindow, ShowsTheHandOnlyOverTheCopyCommand) {
     ShownPanel();
-    auto* copy = window.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* copy = window.findChild<QLabel*>(QStringLiteral("CopyLink"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(copy->cursor().hotSpot(), QPoint(6, 0));
-    EXPECT_FALSE(window.GameBox().testAttribute(Qt::WA_SetCursor));
-    EXPECT_FALSE(window.Game_result_Time().testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(window.Field().testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(window.TimeLabel().testAttribute(Qt::WA_SetCursor));
 }
 
 TEST_F(MainWindowLayout, OpensWithAFixedClientAreaAtItsStoredPosition) {
@@ -147,7 +147,7 @@ TEST_F(MainWindowLayout, OpensWithAFixedClientAreaAtItsStoredPosition) {
     EXPECT_FALSE(Window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(Window().windowIcon().isNull());
     EXPECT_EQ(client.palette().color(QPalette::Window), client.palette().color(QPalette::Button));
-    EXPECT_EQ(QApplication::focusWidget(), &Window().GameBox());
+    EXPECT_EQ(QApplication::focusWidget(), &Window().Field());
 }
 
 TEST_F(MainWindowLayout, NamesTheApplicationAfterTheGameAndItsMaker) {
@@ -173,12 +173,12 @@ TEST_F(MainWindowLayout, ShowsOnlyTheControlAndHelpMenusWithTheirItems) {
     EXPECT_EQ(shown, QStringList({QStringLiteral("操作(&C)"), QStringLiteral("帮助(&H)")}));
 
     const MenuItemCase items[] = {
-        {"m_Control_startgame", "开始新游戏", QKeySequence(Qt::Key_F1), true},
-        {"m_Control_pausecontinue", "暂停", QKeySequence(Qt::Key_F4), false},
-        {"m_Control_quit", "退出", {}, true},
-        {"m_ooption_Control", "按键设置", {}, true},
-        {"m_help_Game", "游戏说明", {}, true},
-        {"m_help_about", "关于", {}, true},
+        {"NewGameItem", "开始新游戏", QKeySequence(Qt::Key_F1), true},
+        {"PauseItem", "暂停", QKeySequence(Qt::Key_F4), false},
+        {"QuitItem", "退出", {}, true},
+        {"KeySettingsItem", "按键设置", {}, true},
+        {"HelpItem", "游戏说明", {}, true},
+        {"AboutItem", "关于", {}, true},
     };
     for (const MenuItemCase& item : items) {
         QAction& action = Action(item.name);
@@ -186,7 +186,7 @@ TEST_F(MainWindowLayout, ShowsOnlyTheControlAndHelpMenusWithTheirItems) {
         EXPECT_EQ(action.shortcut(), item.shortcut) << item.name;
         EXPECT_EQ(action.isEnabled(), item.enabled) << item.name;
     }
-    auto* option = Window().findChild<QMenu*>(QStringLiteral("m_option"));
+    auto* option = Window().findChild<QMenu*>(QStringLiteral("SettingsMenu"));
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->title(), QStringLiteral("设置(&O)"));
     EXPECT_FALSE(option->menuAction()->isVisible());
@@ -200,11 +200,11 @@ TEST_F(MainWindowLayout, SeparatesTheQuitItemAndTheAboutItem) {
         }
         return texts;
     };
-    EXPECT_EQ(menuTexts("m_control"),
+    EXPECT_EQ(menuTexts("GameMenu"),
               QStringList({QStringLiteral("开始新游戏"), QStringLiteral("暂停"),
                            QStringLiteral("-"), QStringLiteral("退出")}));
-    EXPECT_EQ(menuTexts("m_help"), QStringList({QStringLiteral("游戏说明"), QStringLiteral("-"),
-                                                QStringLiteral("关于")}));
+    EXPECT_EQ(menuTexts("HelpMenu"), QStringList({QStringLiteral("游戏说明"), QStringLiteral("-"),
+                                                  QStringLiteral("关于")}));
 }
 
 } // namespace

@@ -22,15 +22,15 @@ protected:
         ASSERT_EQ(State(), StateOver);
     }
 
-    void ClickCopy() { QTest::mouseClick(&Control("Label1"), Qt::LeftButton); }
+    void ClickCopy() { QTest::mouseClick(&Control("CopyLink"), Qt::LeftButton); }
 
     QImage ClipboardPicture() {
         return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     }
 
-    // GameShow's inner area as the widgets paint it.
+    // TitleFace's inner area as the widgets paint it.
     QImage PanelAsShown() {
-        PictureBox& face = Window().GameShow();
+        PictureBox& face = Window().TitleFace();
         return face.grab(face.ClientRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 };

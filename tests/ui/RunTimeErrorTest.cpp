@@ -31,13 +31,13 @@ TEST_P(RunTimeErrors, AnErrorInAHandlerStopsTheTimersNamesTheErrorAndEndsWithSta
     EXPECT_EQ(box.title, QStringLiteral("Kestrov"));
     EXPECT_EQ(box.text, QString::fromUtf8(GetParam().message));
     EXPECT_EQ(box.buttons, QStringList({QStringLiteral("确定")}));
-    EXPECT_FALSE(Window().Timer1().isActive());
-    EXPECT_FALSE(Window().Timer_Plane().isActive());
+    EXPECT_FALSE(Window().FrameTimer().isActive());
+    EXPECT_FALSE(Window().SteeringTimer().isActive());
 
     const std::int32_t state = State();
     PressKey(Qt::Key_F1);
     PressKey(Qt::Key_Return);
-    Window().Timer1_Timer();
+    Window().OnFrameTick();
     EXPECT_EQ(State(), state);
     EXPECT_EQ(messageBoxes.Boxes().size(), 1);
 }

@@ -15,7 +15,7 @@ protected:
         PressKey(Qt::Key_Return);
     }
 
-    QPoint Ship() { return {Module().Ship().PosX().Value(), Module().Ship().PosY().Value()}; }
+    QPoint Ship() { return {Game().Ship().X().Value(), Game().Ship().Y().Value()}; }
 
     // Where the sprite's top-left corner stands for a ship position: field
     // units over the 596 x 496 client area inside the 2-pixel border.
@@ -52,11 +52,11 @@ TEST_F(Steering, EachArrowStepsTwoUnitsPerTickAndStopsAtItsBound) {
         PressKey(Qt::Key_F1);
         Hold({direction.key}, 1);
         EXPECT_EQ(Ship(), direction.oneStep) << direction.key;
-        EXPECT_EQ(Window().ImgPlane().pos(), SpriteAt(direction.oneStep)) << direction.key;
+        EXPECT_EQ(Window().ShipSprite().pos(), SpriteAt(direction.oneStep)) << direction.key;
 
         Hold({direction.key}, 400);
         EXPECT_EQ(Ship(), direction.bound) << direction.key;
-        EXPECT_EQ(Window().ImgPlane().pos(), SpriteAt(direction.bound)) << direction.key;
+        EXPECT_EQ(Window().ShipSprite().pos(), SpriteAt(direction.bound)) << direction.key;
     }
 }
 

@@ -50,7 +50,7 @@ TEST(TickCatchUp, ARestartOwesNothingForTheTimeBefore) {
 // delivers the most ticks at once instead of one.
 TEST(Timer, TicksForTheTimeoutsABusyEventLoopMissed) {
     QObject owner;
-    Timer timer(&owner, QStringLiteral("Timer_Plane"), 15);
+    Timer timer(&owner, QStringLiteral("SteeringTimer"), 15);
     int pending = 0;
     std::vector<int> perTimeout;
     // Ticks run within the timeout, before this later connection sees it.
@@ -69,7 +69,7 @@ TEST(Timer, TicksForTheTimeoutsABusyEventLoopMissed) {
 // A tick that ends the game stops the timer: the ticks still owed lapse.
 TEST(Timer, StopsTickingAtOnceWhenATickDisablesIt) {
     QObject owner;
-    Timer timer(&owner, QStringLiteral("Timer1"), 15);
+    Timer timer(&owner, QStringLiteral("FrameTimer"), 15);
     int ticks = 0;
     QObject::connect(&timer, &Timer::Tick, [&] {
         ++ticks;

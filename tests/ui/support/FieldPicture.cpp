@@ -1,6 +1,6 @@
 #include "FieldPicture.h"
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -32,11 +32,11 @@ bool FieldPicture::OnlyBlackAndYellow(const QImage& image) {
     return true;
 }
 
-QImage FieldPicture::Shown(frmMain& window) {
+QImage FieldPicture::Shown(MainWindow& window) {
     // Drawing asks for a repaint, which asks for the window's update.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
-    PictureBox& field = window.GameBox();
+    PictureBox& field = window.Field();
     const QRect client = field.ClientRect().translated(field.mapTo(&window, QPoint(0, 0)));
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
     const qreal ratio = shown.devicePixelRatio();

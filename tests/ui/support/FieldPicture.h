@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace kestrov {
-class frmMain;
+class MainWindow;
 }
 
 namespace kestrov::testing {
@@ -31,7 +31,7 @@ struct FieldPicture {
     // The field's client area as the window on the screen shows it, in
     // device pixels, after the window has handled what is waiting; at a
     // device pixel ratio above 1, only its top-left part.
-    static QImage Shown(frmMain& window);
+    static QImage Shown(MainWindow& window);
 };
 
 } // namespace kestrov::testing

@@ -12,8 +12,8 @@ void GameFixture::SetUp() {
     random = std::make_unique<FakeRandom>(Draws());
     session = std::make_unique<GameSession>(ticks, *random, guids);
     ASSERT_TRUE(session->Start());
-    Window().Timer1().installEventFilter(&timerHold);
-    Window().Timer_Plane().installEventFilter(&timerHold);
+    Window().FrameTimer().installEventFilter(&timerHold);
+    Window().SteeringTimer().installEventFilter(&timerHold);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
 }
 
@@ -51,20 +51,20 @@ QAction& GameFixture::Action(const char* name) {
 
 void GameFixture::SteeringTicks(int count) {
     for (int i = 0; i < count; ++i) {
-        Window().Timer_Plane_Timer();
+        Window().OnSteeringTick();
     }
 }
 
 void GameFixture::FrameTicks(int count) {
     for (int i = 0; i < count; ++i) {
-        Window().Timer1_Timer();
+        Window().OnFrameTick();
     }
 }
 
 int GameFixture::PlayUntilOver(int limit) {
     int played = 0;
     while (State() == StatePlaying && played < limit) {
-        Window().Timer1_Timer();
+        Window().OnFrameTick();
         ++played;
     }
     return played;

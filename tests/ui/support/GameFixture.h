@@ -24,9 +24,9 @@ protected:
     // The draws that make the meteorites; varied by default.
     virtual std::vector<double> Draws() const;
 
-    frmMain& Window() { return *session->Window(); }
-    PUblicModule1& Module() { return session->Module(); }
-    std::int32_t State() { return Module().GameState(); }
+    MainWindow& Window() { return *session->Window(); }
+    kestrov::Game& Game() { return session->Game(); }
+    std::int32_t State() { return Game().State(); }
 
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void KeyDown(Qt::Key key);

@@ -1,4 +1,4 @@
-#include "GUID.h"
+#include "ResultId.h"
 
 #include "FakeGuidSource.h"
 #include "IdentifierShape.h"
@@ -10,7 +10,7 @@
 namespace kestrov {
 namespace {
 
-TEST(NewGuidString, WritesEachFieldAsFixedWidthUpperCaseHexadecimal) {
+TEST(NewResultId, WritesEachFieldAsFixedWidthUpperCaseHexadecimal) {
     const struct {
         GuidRecord record;
         std::string text;
@@ -27,25 +27,25 @@ TEST(NewGuidString, WritesEachFieldAsFixedWidthUpperCaseHexadecimal) {
     for (const auto& c : cases) {
         FakeGuidSource source;
         source.record = c.record;
-        const std::string text = NewGuidString(source);
+        const std::string text = NewResultId(source);
         EXPECT_EQ(text, c.text);
         EXPECT_TRUE(HasIdentifierShape(text));
     }
 }
 
-TEST(NewGuidString, StartsFromAZeroRecord) {
+TEST(NewResultId, StartsFromAZeroRecord) {
     FakeGuidSource sourceThatFillsNothing;
-    EXPECT_EQ(NewGuidString(sourceThatFillsNothing), "00000000-0000-0000-0000000000000000");
+    EXPECT_EQ(NewResultId(sourceThatFillsNothing), "00000000-0000-0000-0000000000000000");
 }
 
-TEST(NewGuidString, GivesTheEmptyTextForAnyNonZeroResultCode) {
+TEST(NewResultId, GivesTheEmptyTextForAnyNonZeroResultCode) {
     const std::int32_t failures[] = {1, -1, static_cast<std::int32_t>(0x80004005u),
                                      static_cast<std::int32_t>(0x8007000Eu)};
     for (const auto code : failures) {
         FakeGuidSource source;
         source.record = GuidRecord{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
         source.resultCode = code;
-        EXPECT_EQ(NewGuidString(source), "") << "result code " << code;
+        EXPECT_EQ(NewResultId(source), "") << "result code " << code;
     }
 }
 

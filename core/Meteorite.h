@@ -8,13 +8,13 @@ class IRandom;
 
 // A meteorite: a dot that enters from an edge of the field with a random
 // velocity into it and flies straight on.
-class Point {
+class Meteorite {
 public:
     // Places the meteorite on an edge; reseeds the generator first.
-    explicit Point(IRandom& random);
+    explicit Meteorite(IRandom& random);
 
-    Int16 PosX() const { return posX_; }
-    Int16 PosY() const { return posY_; }
+    Int16 X() const { return x_; }
+    Int16 Y() const { return y_; }
     Int32 Color() const { return color_; }
     Int16 SpeedX() const { return speedX_; }
     Int16 SpeedY() const { return speedY_; }
@@ -24,8 +24,8 @@ public:
 private:
     void Spawn(IRandom& random);
 
-    Int16 posX_;
-    Int16 posY_;
+    Int16 x_;
+    Int16 y_;
     Int32 color_;
     Int16 speedX_;
     Int16 speedY_;

@@ -1,4 +1,4 @@
-#include "Ms_Time.h"
+#include "Stopwatch.h"
 
 #include "FakeTickCounter.h"
 #include "RaisesError.h"
@@ -12,26 +12,26 @@ namespace {
 
 constexpr std::int32_t MaxTotal = std::numeric_limits<std::int32_t>::max();
 
-class Stopwatch : public ::testing::Test {
+class PlayTimeStopwatch : public ::testing::Test {
 protected:
     // One play stretch from the current tick, lasting ms.
     void Play(std::uint32_t ms) {
-        watch.StartTiming();
+        watch.Start();
         ticks.Advance(ms);
-        watch.StopTiming();
+        watch.Stop();
     }
 
     FakeTickCounter ticks;
-    Ms_Time watch{ticks};
+    Stopwatch watch{ticks};
 };
 
-TEST_F(Stopwatch, MeasuresAGameWithoutPauses) {
+TEST_F(PlayTimeStopwatch, MeasuresAGameWithoutPauses) {
     ticks.now = 1'000'000;
     Play(12345);
     EXPECT_EQ(watch.ElapsedMs().Value(), 12345);
 }
 
-TEST_F(Stopwatch, LeavesPausesOutOfThePlayTime) {
+TEST_F(PlayTimeStopwatch, LeavesPausesOutOfThePlayTime) {
     struct Stretch {
         std::uint32_t playing;
         std::uint32_t paused;
@@ -48,36 +48,36 @@ TEST_F(Stopwatch, LeavesPausesOutOfThePlayTime) {
     EXPECT_EQ(watch.ElapsedMs().Value(), 43251);
 }
 
-TEST_F(Stopwatch, CountsOnlyFinishedStretchesWhileOneIsRunning) {
+TEST_F(PlayTimeStopwatch, CountsOnlyFinishedStretchesWhileOneIsRunning) {
     Play(100);
-    watch.StartTiming();
+    watch.Start();
     ticks.Advance(5000);
     const int readsBefore = ticks.reads;
     EXPECT_EQ(watch.ElapsedMs().Value(), 100);
     EXPECT_EQ(ticks.reads, readsBefore) << "ElapsedMs read the clock";
 }
 
-TEST_F(Stopwatch, AbandonsAStretchThatIsStartedAgain) {
+TEST_F(PlayTimeStopwatch, AbandonsAStretchThatIsStartedAgain) {
     ticks.now = 10;
-    watch.StartTiming();
+    watch.Start();
     ticks.Advance(4000);
     Play(300);
     EXPECT_EQ(watch.ElapsedMs().Value(), 300);
 }
 
-TEST_F(Stopwatch, ResetZeroesTheTotalButKeepsTheRunningStretch) {
+TEST_F(PlayTimeStopwatch, ResetZeroesTheTotalButKeepsTheRunningStretch) {
     ticks.now = 1000;
     Play(200);
-    watch.StartTiming();
+    watch.Start();
     ticks.Advance(50);
-    watch.ResetTiming();
+    watch.Reset();
     EXPECT_EQ(watch.ElapsedMs().Value(), 0);
     ticks.Advance(70);
-    watch.StopTiming();
+    watch.Stop();
     EXPECT_EQ(watch.ElapsedMs().Value(), 120);
 }
 
-TEST_F(Stopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) {
+TEST_F(PlayTimeStopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) {
     struct Crossing {
         const char* name;
         std::uint32_t start;
@@ -94,38 +94,38 @@ TEST_F(Stopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeTickCounter counter;
-        Ms_Time stopwatch(counter);
+        Stopwatch stopwatch(counter);
         counter.now = 5000;
-        stopwatch.StartTiming();
+        stopwatch.Start();
         counter.Advance(700);
-        stopwatch.StopTiming();
+        stopwatch.Stop();
         counter.now = c.start;
-        stopwatch.StartTiming();
+        stopwatch.Start();
         counter.now = c.stop;
-        stopwatch.StopTiming();
+        stopwatch.Stop();
         EXPECT_EQ(stopwatch.ElapsedMs().Value(), 700 + c.elapsed);
     }
 }
 
-TEST_F(Stopwatch, ReachesTheLargestTotalExactly) {
+TEST_F(PlayTimeStopwatch, ReachesTheLargestTotalExactly) {
     Play(MaxTotal - 10);
     Play(10);
     EXPECT_EQ(watch.ElapsedMs().Value(), MaxTotal);
 }
 
-TEST_F(Stopwatch, RaisesOverflowAndKeepsTheTotalWhenItWouldPassTheLargest) {
+TEST_F(PlayTimeStopwatch, RaisesOverflowAndKeepsTheTotalWhenItWouldPassTheLargest) {
     Play(MaxTotal - 10);
-    watch.StartTiming();
+    watch.Start();
     ticks.Advance(11);
-    EXPECT_TRUE(RaisesError(6, [&] { watch.StopTiming(); }));
+    EXPECT_TRUE(RaisesError(6, [&] { watch.Stop(); }));
     EXPECT_EQ(watch.ElapsedMs().Value(), MaxTotal - 10);
 }
 
-TEST_F(Stopwatch, RaisesOverflowForASingleStretchLongerThanTheLargestTotal) {
+TEST_F(PlayTimeStopwatch, RaisesOverflowForASingleStretchLongerThanTheLargestTotal) {
     Play(250);
-    watch.StartTiming();
+    watch.Start();
     ticks.Advance(2147483648u);
-    EXPECT_TRUE(RaisesError(6, [&] { watch.StopTiming(); }));
+    EXPECT_TRUE(RaisesError(6, [&] { watch.Stop(); }));
     EXPECT_EQ(watch.ElapsedMs().Value(), 250);
 }
 

@@ -1,4 +1,4 @@
-#include "GetPic_Result.h"
+#include "ResultPictureCopy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,19 +46,19 @@ private:
     QWidget* owner_;
 };
 
-// Steps 1 to 4: the clip region from GameShow's inner size, selected into
-// PicResult's image, the blit from GameShow's top-left corner, and the end
+// Steps 1 to 4: the clip region from TitleFace's inner size, selected into
+// ResultPicture's image, the blit from TitleFace's top-left corner, and the end
 // of the painter, which frees the region. The pixels come from the widgets
 // themselves, so a covered or off-screen window copies as it would show.
-bool CopyIntoPicResult(const ResultPictureBoxes& boxes) {
-    const QRect region(QPoint(0, 0), boxes.GameShowInner.size());
+bool CopyIntoResultPicture(const ResultPictureBoxes& boxes) {
+    const QRect region(QPoint(0, 0), boxes.TitleFaceInner.size());
     QPainter painter;
-    if (region.isEmpty() || !painter.begin(&boxes.PicResultImage)) {
+    if (region.isEmpty() || !painter.begin(&boxes.ResultPictureImage)) {
         return false;
     }
     painter.setClipRect(region);
-    const QPixmap shown = boxes.GameShow.grab(boxes.GameShowInner);
-    const QSize copy = boxes.PicResultImage.deviceIndependentSize().toSize();
+    const QPixmap shown = boxes.TitleFace.grab(boxes.TitleFaceInner);
+    const QSize copy = boxes.ResultPictureImage.deviceIndependentSize().toSize();
     painter.drawPixmap(QPoint(0, 0), shown, QRectF(QPointF(0, 0), copy * shown.devicePixelRatio()));
     return painter.end() && !shown.isNull();
 }
@@ -66,17 +66,17 @@ bool CopyIntoPicResult(const ResultPictureBoxes& boxes) {
 } // namespace
 
 void CopyResultPicture(const ResultPictureBoxes& boxes) {
-    DesktopPlatform desktop(boxes.GameShow.window());
+    DesktopPlatform desktop(boxes.TitleFace.window());
     CopyResultPicture(boxes, desktop);
 }
 
 // Only a picture that was drawn and then taken by the clipboard counts as
 // copied: the player is never told of a copy that did not happen.
 void CopyResultPicture(const ResultPictureBoxes& boxes, IResultCopyPlatform& platform) {
-    const bool drawn = CopyIntoPicResult(boxes);
+    const bool drawn = CopyIntoResultPicture(boxes);
     platform.DoEvents();
     platform.ClipboardClear();
-    const bool copied = platform.ClipboardSetData(boxes.PicResultImage) && drawn;
+    const bool copied = platform.ClipboardSetData(boxes.ResultPictureImage) && drawn;
     if (copied) {
         platform.MsgBox(QStringLiteral("已经将成绩图片复制到剪贴板。"),
                         ResultMsgBoxIcon::Information, QStringLiteral("完成"));

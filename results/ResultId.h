@@ -8,6 +8,6 @@ namespace kestrov {
 
 // A fresh identifier as upper-case hexadecimal in groups of 8, 4, 4 and 16
 // digits, or the empty text when none could be made.
-std::string NewGuidString(IGuidSource& source);
+std::string NewResultId(IGuidSource& source);
 
 } // namespace kestrov

@@ -11,11 +11,11 @@ namespace kestrov {
 // The result panel's two picture boxes as the copy sees them.
 struct ResultPictureBoxes {
     // The face the player sees: the black panel with its labels and picture.
-    QWidget& GameShow;
-    // GameShow's inner area, inside its border, in its own coordinates.
-    QRect GameShowInner;
-    // The persistent image of the hidden PicResult's inner area.
-    QImage& PicResultImage;
+    QWidget& TitleFace;
+    // TitleFace's inner area, inside its border, in its own coordinates.
+    QRect TitleFaceInner;
+    // The persistent image of the hidden ResultPicture's inner area.
+    QImage& ResultPictureImage;
 };
 
 enum class ResultMsgBoxIcon { Exclamation = 48, Information = 64 };
@@ -32,7 +32,7 @@ public:
     virtual void MsgBox(const QString& text, ResultMsgBoxIcon icon, const QString& title) = 0;
 };
 
-// Copies what GameShow shows into PicResult's image, puts that image on the
+// Copies what TitleFace shows into ResultPicture's image, puts that image on the
 // clipboard, and tells the player how it went. A step that fails is skipped
 // and the next one runs; a message box is shown in every case.
 void CopyResultPicture(const ResultPictureBoxes& boxes);

@@ -6,10 +6,10 @@ namespace kestrov {
 
 // The player's warship: the top-left corner of its 32-unit sprite, in field
 // units, stepped 2 units at a time without leaving the field.
-class Plane {
+class Ship {
 public:
-    Int16 PosX() const { return posX_; }
-    Int16 PosY() const { return posY_; }
+    Int16 X() const { return x_; }
+    Int16 Y() const { return y_; }
 
     void Idle() {}
     void MoveLeft();
@@ -24,8 +24,8 @@ public:
     static constexpr std::int16_t MaxY = 250;
 
 private:
-    Int16 posX_{-16};
-    Int16 posY_{16};
+    Int16 x_{-16};
+    Int16 y_{16};
 };
 
 } // namespace kestrov

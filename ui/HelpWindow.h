@@ -10,10 +10,10 @@ class EtchedFrame;
 class WrappedLabel;
 
 // The help window: the rules and the keys; any key closes it.
-class frmHelp : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmHelp(QWidget* owner);
+    explicit HelpWindow(QWidget* owner);
 
     // Shows the one help window of owner, loading it when it is not loaded.
     static void ShowModeless(QWidget* owner);
@@ -23,12 +23,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Form_Load();
+    void ShowRules();
     EtchedFrame* AddFrame(QStringView name, QStringView caption, const QRect& geometry);
     QLabel* AddLabel(QWidget* frame, QStringView name, QStringView caption, const QRect& geometry);
     QLabel* AddImage(QWidget* frame, QStringView name, QStringView picture, const QRect& geometry);
 
-    WrappedLabel* gamerule_ = nullptr;
+    WrappedLabel* rules_ = nullptr;
 };
 
 } // namespace kestrov

@@ -7,17 +7,17 @@ namespace kestrov {
 
 // The play-time stopwatch: a running total of finished play stretches, in
 // milliseconds, pauses left out.
-class Ms_Time {
+class Stopwatch {
 public:
-    explicit Ms_Time(ITickCounter& ticks);
+    explicit Stopwatch(ITickCounter& ticks);
 
-    void StartTiming();
-    // Adds the stretch since StartTiming to the total. The stretch is the
+    void Start();
+    // Adds the stretch since Start to the total. The stretch is the
     // tick difference modulo 2^32, so it is right across the counter's wrap
     // and across its 2^31 mark alike; a total past 2^31 - 1 raises the
     // overflow error and keeps the previous total.
-    void StopTiming();
-    void ResetTiming();
+    void Stop();
+    void Reset();
     Int32 ElapsedMs() const;
 
 private:

@@ -1,24 +1,24 @@
-#include "Ms_Time.h"
+#include "Stopwatch.h"
 
 namespace kestrov {
 
-Ms_Time::Ms_Time(ITickCounter& ticks) : ticks_(ticks) {}
+Stopwatch::Stopwatch(ITickCounter& ticks) : ticks_(ticks) {}
 
-void Ms_Time::StartTiming() {
+void Stopwatch::Start() {
     startTick_ = static_cast<std::int32_t>(ticks_.GetTickCount());
 }
 
-void Ms_Time::StopTiming() {
+void Stopwatch::Stop() {
     const std::uint32_t now = ticks_.GetTickCount();
     const std::uint32_t elapsed = now - static_cast<std::uint32_t>(startTick_.Value());
     totalMs_ = Int32::From(std::int64_t{totalMs_.Value()} + elapsed);
 }
 
-void Ms_Time::ResetTiming() {
+void Stopwatch::Reset() {
     totalMs_ = 0;
 }
 
-Int32 Ms_Time::ElapsedMs() const {
+Int32 Stopwatch::ElapsedMs() const {
     return totalMs_;
 }
 

@@ -1,4 +1,4 @@
-#include "frmHelp.h"
+#include "HelpWindow.h"
 
 #include "EtchedFrame.h"
 #include "GameFixture.h"
@@ -41,16 +41,16 @@ protected:
     void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
-class frmHelpTest : public ::testing::Test {
+class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     }
 
-    frmHelp* ShowHelp() {
-        frmHelp::ShowModeless(&owner);
-        frmHelp* help = OpenHelp();
+    HelpWindow* ShowHelp() {
+        HelpWindow::ShowModeless(&owner);
+        HelpWindow* help = OpenHelp();
         if (help != nullptr) {
             WaitUntilActive(help);
         }
@@ -63,9 +63,9 @@ protected:
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
 
-    frmHelp* OpenHelp() {
-        QList<frmHelp*> open;
-        for (frmHelp* help : owner.findChildren<frmHelp*>()) {
+    HelpWindow* OpenHelp() {
+        QList<HelpWindow*> open;
+        for (HelpWindow* help : owner.findChildren<HelpWindow*>()) {
             if (help->isVisible()) {
                 open << help;
             }
@@ -91,8 +91,8 @@ int InkBands(const QImage& picture, QRgb background) {
     return bands;
 }
 
-TEST_F(frmHelpTest, HelpWindowHasItsCaptionFixedClientSizeAndOnlyACloseBox) {
-    frmHelp* help = ShowHelp();
+TEST_F(HelpWindowTest, HelpWindowHasItsCaptionFixedClientSizeAndOnlyACloseBox) {
+    HelpWindow* help = ShowHelp();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("游戏说明"));
     EXPECT_EQ(help->size(), QSize(439, 334));
@@ -103,8 +103,8 @@ TEST_F(frmHelpTest, HelpWindowHasItsCaptionFixedClientSizeAndOnlyACloseBox) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(frmHelpTest, HelpWindowIsOwnedByAndCentredOnTheMainWindow) {
-    frmHelp* help = ShowHelp();
+TEST_F(HelpWindowTest, HelpWindowIsOwnedByAndCentredOnTheMainWindow) {
+    HelpWindow* help = ShowHelp();
     ASSERT_NE(help, nullptr);
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(help->windowHandle()->transientParent(), owner.windowHandle());
@@ -112,8 +112,8 @@ TEST_F(frmHelpTest, HelpWindowIsOwnedByAndCentredOnTheMainWindow) {
     EXPECT_LE(offset.manhattanLength(), 2);
 }
 
-TEST_F(frmHelpTest, FramesShowTheirCaptionsAndEveryTextFitsInsideItsFrame) {
-    frmHelp* help = ShowHelp();
+TEST_F(HelpWindowTest, FramesShowTheirCaptionsAndEveryTextFitsInsideItsFrame) {
+    HelpWindow* help = ShowHelp();
     ASSERT_NE(help, nullptr);
     QStringList captions;
     for (const EtchedFrame* frame : help->findChildren<EtchedFrame*>()) {
@@ -126,23 +126,23 @@ TEST_F(frmHelpTest, FramesShowTheirCaptionsAndEveryTextFitsInsideItsFrame) {
     EXPECT_EQ(captions, QStringList({"游戏规则", "游戏控制", "游戏操作"}));
 }
 
-TEST_F(frmHelpTest, RuleTextIsTheTwoRuleLinesShownOnExactlyTwoLines) {
-    frmHelp* help = ShowHelp();
+TEST_F(HelpWindowTest, RuleTextIsTheTwoRuleLinesShownOnExactlyTwoLines) {
+    HelpWindow* help = ShowHelp();
     ASSERT_NE(help, nullptr);
-    auto* gamerule = help->findChild<WrappedLabel*>(QStringLiteral("gamerule"));
-    ASSERT_NE(gamerule, nullptr);
+    auto* rules = help->findChild<WrappedLabel*>(QStringLiteral("Rules"));
+    ASSERT_NE(rules, nullptr);
 
-    EXPECT_EQ(gamerule->text(), RuleLine1 + QStringLiteral("\r\n") + RuleLine2);
-    EXPECT_EQ(gamerule->Lines(), QStringList({RuleLine1, RuleLine2}));
-    EXPECT_LE(gamerule->TextHeight(), gamerule->height());
-    const QImage shown = gamerule->grab().toImage();
+    EXPECT_EQ(rules->text(), RuleLine1 + QStringLiteral("\r\n") + RuleLine2);
+    EXPECT_EQ(rules->Lines(), QStringList({RuleLine1, RuleLine2}));
+    EXPECT_LE(rules->TextHeight(), rules->height());
+    const QImage shown = rules->grab().toImage();
     EXPECT_EQ(InkBands(shown, shown.pixel(shown.width() - 1, shown.height() - 1)), 2);
 }
 
-class frmHelpKeyTest : public frmHelpTest, public ::testing::WithParamInterface<Qt::Key> {};
+class HelpWindowKeyTest : public HelpWindowTest, public ::testing::WithParamInterface<Qt::Key> {};
 
-TEST_P(frmHelpKeyTest, AnyKeyClosesTheHelpWindowAndDoesNotReachTheMainWindow) {
-    const QPointer<frmHelp> help = ShowHelp();
+TEST_P(HelpWindowKeyTest, AnyKeyClosesTheHelpWindowAndDoesNotReachTheMainWindow) {
+    const QPointer<HelpWindow> help = ShowHelp();
     ASSERT_NE(help, nullptr);
     QTest::keyClick(help->windowHandle(), GetParam());
     EXPECT_TRUE(help.isNull() || !help->isVisible());
@@ -150,7 +150,7 @@ TEST_P(frmHelpKeyTest, AnyKeyClosesTheHelpWindowAndDoesNotReachTheMainWindow) {
     EXPECT_EQ(owner.commands, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, frmHelpKeyTest,
+INSTANTIATE_TEST_SUITE_P(Keys, HelpWindowKeyTest,
                          ::testing::Values(Qt::Key_F1, Qt::Key_F4, Qt::Key_Up, Qt::Key_Down,
                                            Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
                                            Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_A,
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, frmHelpKeyTest,
                              return QKeySequence(key.param).toString().toStdString();
                          });
 
-TEST_F(frmHelpTest, ChoosingHelpTwiceShowsOneWindowAndBringsItToTheFront) {
-    frmHelp* first = ShowHelp();
+TEST_F(HelpWindowTest, ChoosingHelpTwiceShowsOneWindowAndBringsItToTheFront) {
+    HelpWindow* first = ShowHelp();
     ASSERT_NE(first, nullptr);
     owner.activateWindow();
     ASSERT_TRUE(WaitUntilActive(&owner));
@@ -169,17 +169,17 @@ TEST_F(frmHelpTest, ChoosingHelpTwiceShowsOneWindowAndBringsItToTheFront) {
     EXPECT_TRUE(first->isActiveWindow());
 }
 
-TEST_F(frmHelpTest, HelpOpenedAgainAfterClosingIsLoadedAnew) {
-    frmHelp* first = ShowHelp();
+TEST_F(HelpWindowTest, HelpOpenedAgainAfterClosingIsLoadedAnew) {
+    HelpWindow* first = ShowHelp();
     ASSERT_NE(first, nullptr);
     first->close();
     ASSERT_EQ(OpenHelp(), nullptr);
 
-    frmHelp* second = ShowHelp();
+    HelpWindow* second = ShowHelp();
     ASSERT_NE(second, nullptr);
-    auto* gamerule = second->findChild<WrappedLabel*>(QStringLiteral("gamerule"));
-    ASSERT_NE(gamerule, nullptr);
-    EXPECT_EQ(gamerule->Lines(), QStringList({RuleLine1, RuleLine2}));
+    auto* rules = second->findChild<WrappedLabel*>(QStringLiteral("Rules"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->Lines(), QStringList({RuleLine1, RuleLine2}));
 }
 
 } // namespace
@@ -196,8 +196,8 @@ protected:
         PressKey(Qt::Key_Return);
         FrameTicks(3);
         ASSERT_EQ(State(), StatePlaying);
-        Choose("m_help_Game");
-        help = Window().findChild<frmHelp*>();
+        Choose("HelpItem");
+        help = Window().findChild<HelpWindow*>();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == help; }));
     }
@@ -205,16 +205,16 @@ protected:
     void ExpectStillPaused(const QPoint& shipAt) {
         EXPECT_EQ(State(), StatePaused);
         EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
-        EXPECT_FALSE(Window().Timer1().isActive());
-        EXPECT_EQ(Window().ImgPlane().pos(), shipAt);
+        EXPECT_FALSE(Window().FrameTimer().isActive());
+        EXPECT_EQ(Window().ShipSprite().pos(), shipAt);
     }
 
-    frmHelp* help = nullptr;
+    HelpWindow* help = nullptr;
 };
 
 TEST_P(HelpDuringAGame, AnyKeyClosesItAndTheGameStaysPaused) {
-    const QPoint shipAt = Window().ImgPlane().pos();
-    const QPointer<frmHelp> shown = help;
+    const QPoint shipAt = Window().ShipSprite().pos();
+    const QPointer<HelpWindow> shown = help;
     QTest::keyClick(help->windowHandle(), GetParam());
     EXPECT_TRUE(shown.isNull() || !shown->isVisible());
     ExpectStillPaused(shipAt);
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, HelpDuringAGame,
                          });
 
 TEST_F(HelpDuringAGame, ClosingItWithTheCloseBoxLeavesTheGamePaused) {
-    const QPoint shipAt = Window().ImgPlane().pos();
+    const QPoint shipAt = Window().ShipSprite().pos();
     help->close();
     ExpectStillPaused(shipAt);
 }

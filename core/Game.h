@@ -3,9 +3,9 @@
 #include "CheckedInt.h"
 #include "GameState.h"
 #include "IMainWindow.h"
-#include "Ms_Time.h"
-#include "Plane.h"
-#include "Point.h"
+#include "Meteorite.h"
+#include "Ship.h"
+#include "Stopwatch.h"
 
 #include <array>
 #include <cstdint>
@@ -17,19 +17,18 @@ namespace kestrov {
 class IRandom;
 class IGuidSource;
 
-inline constexpr int PointCount = 54;
+inline constexpr int MeteoriteCount = 54;
 
-// The game's module: its state, the ship, the meteorites, the state machine
+// The game: its state, the ship, the meteorites, the state machine
 // and the procedures around them. The main window is created on first use.
-class PUblicModule1 {
+class Game {
 public:
     using WindowFactory = std::function<IMainWindow&()>;
 
-    PUblicModule1(WindowFactory createWindow, ITickCounter& ticks, IRandom& random,
-                  IGuidSource& guids);
+    Game(WindowFactory createWindow, ITickCounter& ticks, IRandom& random, IGuidSource& guids);
 
-    void Main();
-    void SetGameState(std::int32_t state);
+    void Start();
+    void SetState(std::int32_t state);
     void NewGame();
     void TogglePause();
     void GameOver();
@@ -37,20 +36,20 @@ public:
     bool IsOutOfField(const Int16& x, const Int16& y) const;
     bool IsHit(const Int16& index) const;
     // The hit test for a ship corner and a meteorite centre.
-    bool IsHitAt(Int16 shipX, Int16 shipY, Int16 pointX, Int16 pointY) const;
-    void CenterOffset(Int16& dx, Int16& dy) const;
+    bool IsHitAt(Int16 shipX, Int16 shipY, Int16 meteoriteX, Int16 meteoriteY) const;
+    void ShipCentreOffset(Int16& dx, Int16& dy) const;
 
-    std::int32_t GameState() const { return gameState_; }
+    std::int32_t State() const { return state_; }
     // The current ship; raises error 91 before the first game.
-    Plane& Ship() const;
-    Point& Points(Int16 index) const;
+    kestrov::Ship& Ship() const;
+    kestrov::Meteorite& Meteorite(Int16 index) const;
     // Releases the meteorite in a slot and stores a fresh one there.
-    void RenewPoint(Int16 index);
-    Ms_Time& Timing() { return timing_; }
+    void RenewMeteorite(Int16 index);
+    Stopwatch& Timing() { return timing_; }
     IRandom& Random() { return random_; }
 
     // The main window, created and loaded on first access.
-    IMainWindow& frmMain();
+    IMainWindow& Window();
 
 private:
     void EnterTitle();
@@ -62,15 +61,15 @@ private:
 
     WindowFactory createWindow_;
     IMainWindow* window_ = nullptr;
-    Ms_Time timing_;
+    Stopwatch timing_;
     IRandom& random_;
     IGuidSource& guids_;
 
-    std::int32_t gameState_ = StateNone;
-    std::unique_ptr<Plane> playerPlane_;
-    std::array<std::unique_ptr<Point>, PointCount> points_;
-    Int16 centerDX_;
-    Int16 centerDY_;
+    std::int32_t state_ = StateNone;
+    std::unique_ptr<kestrov::Ship> ship_;
+    std::array<std::unique_ptr<kestrov::Meteorite>, MeteoriteCount> meteorites_;
+    Int16 shipCentreDX_;
+    Int16 shipCentreDY_;
 };
 
 } // namespace kestrov

@@ -10,13 +10,13 @@ class UrlOpener;
 class WrappedLabel;
 
 // The about window: title, version, a short text and the maker's link.
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     // The maker's download site. A reserved name: it never reaches a stranger.
     static constexpr char DownloadSite[] = "https://fernhollow.example/";
 
-    frmAbout(QWidget* owner, UrlOpener& opener);
+    AboutWindow(QWidget* owner, UrlOpener& opener);
 
     // Loads the window anew and shows it modal over owner.
     static void ShowModal(QWidget* owner);
@@ -28,16 +28,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Form_Load();
-    void lblLink_Click();
+    void ShowTexts();
+    void OnSiteLinkClick();
     QLabel* AddLabel(const QString& name, const QString& caption, const QFont& font,
                      const QPoint& position);
 
     UrlOpener& opener_;
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblversion_ = nullptr;
-    WrappedLabel* lblContent_ = nullptr;
-    QLabel* lblLink_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* version_ = nullptr;
+    WrappedLabel* content_ = nullptr;
+    QLabel* siteLink_ = nullptr;
 };
 
 } // namespace kestrov

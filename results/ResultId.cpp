@@ -1,4 +1,4 @@
-#include "GUID.h"
+#include "ResultId.h"
 
 #include "Text.h"
 
@@ -14,7 +14,7 @@ std::string Padded(std::uint32_t value, std::size_t digits) {
 
 } // namespace
 
-std::string NewGuidString(IGuidSource& source) {
+std::string NewResultId(IGuidSource& source) {
     GuidRecord record;
     if (source.CoCreateGuid(record) != 0) {
         return {};

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "AboutWindow.h"
 
 #include "CentreOnOwner.h"
 #include "Pictures.h"
@@ -39,49 +39,48 @@ QString ContentCaption() {
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner, UrlOpener& opener)
+AboutWindow::AboutWindow(QWidget* owner, UrlOpener& opener)
     : QDialog(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       opener_(opener) {
     setWindowTitle(QStringLiteral("关于《Kestrov》"));
     setFixedSize(Px(4935), Px(3510));
 
-    auto* Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(360, 240, 960, 960));
-    Image1->setScaledContents(true);
-    Image1->setPixmap(
+    auto* warship = new QLabel(this);
+    warship->setObjectName(QStringLiteral("Warship"));
+    warship->setGeometry(TwipsRect(360, 240, 960, 960));
+    warship->setScaledContents(true);
+    warship->setPixmap(
         Pictures::Load(QStringLiteral(":/pictures/plane-large.png"), devicePixelRatio()));
 
-    lblTitle_ = AddLabel(QStringLiteral("lblTitle"), QStringLiteral("0"),
-                         Typography::Font(Typography::Arial, 24, true), QPoint(Px(1800), Px(360)));
-    lblversion_ =
-        AddLabel(QStringLiteral("lblversion"), QStringLiteral("0"),
-                 Typography::Font(Typography::Arial, 9, false), QPoint(Px(1920), Px(960)));
-    lblContent_ = new WrappedLabel(QStringLiteral("Label1"), this);
-    lblContent_->setObjectName(QStringLiteral("lblContent"));
-    lblContent_->setFont(Typography::Font(Typography::Arial, 11.25, false));
-    lblContent_->setGeometry(TwipsRect(360, 1440, 4335, 1335));
+    title_ = AddLabel(QStringLiteral("Title"), QStringLiteral("0"),
+                      Typography::Font(Typography::Arial, 24, true), QPoint(Px(1800), Px(360)));
+    version_ = AddLabel(QStringLiteral("Version"), QStringLiteral("0"),
+                        Typography::Font(Typography::Arial, 9, false), QPoint(Px(1920), Px(960)));
+    content_ = new WrappedLabel(this);
+    content_->setObjectName(QStringLiteral("Content"));
+    content_->setFont(Typography::Font(Typography::Arial, 11.25, false));
+    content_->setGeometry(TwipsRect(360, 1440, 4335, 1335));
 
-    auto* Command1 = new QPushButton(QStringLiteral("关闭"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(3360, 3000, 1215, 375));
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    closeButton->setGeometry(TwipsRect(3360, 3000, 1215, 375));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    lblLink_ =
-        AddLabel(QStringLiteral("lblLink"), QStringLiteral("《Fernhollow》"),
+    siteLink_ =
+        AddLabel(QStringLiteral("SiteLink"), QStringLiteral("《Fernhollow》"),
                  Typography::Font(Typography::Arial, 9.75, false), QPoint(Px(360), Px(3070)));
-    lblLink_->setCursor(Pictures::HandCursor(devicePixelRatioF()));
-    lblLink_->setToolTip(QStringLiteral("点击访问《Fernhollow》"));
-    lblLink_->installEventFilter(this);
+    siteLink_->setCursor(Pictures::HandCursor(devicePixelRatioF()));
+    siteLink_->setToolTip(QStringLiteral("点击访问《Fernhollow》"));
+    siteLink_->installEventFilter(this);
 
-    Form_Load();
-    Command1->setFocus();
+    ShowTexts();
+    closeButton->setFocus();
 }
 
 // The labels size themselves to their captions from their design corner.
-QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, const QFont& font,
-                           const QPoint& position) {
+QLabel* AboutWindow::AddLabel(const QString& name, const QString& caption, const QFont& font,
+                              const QPoint& position) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
     label->setFont(font);
@@ -90,28 +89,28 @@ QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, const QF
     return label;
 }
 
-void frmAbout::Form_Load() {
-    lblTitle_->setText(QCoreApplication::applicationName());
-    lblTitle_->adjustSize();
-    lblversion_->setText(VersionCaption());
-    lblversion_->adjustSize();
-    lblContent_->setText(ContentCaption());
-    QPalette link = lblLink_->palette();
+void AboutWindow::ShowTexts() {
+    title_->setText(QCoreApplication::applicationName());
+    title_->adjustSize();
+    version_->setText(VersionCaption());
+    version_->adjustSize();
+    content_->setText(ContentCaption());
+    QPalette link = siteLink_->palette();
     link.setColor(QPalette::WindowText, QColor(38, 165, 213));
-    lblLink_->setPalette(link);
+    siteLink_->setPalette(link);
 }
 
-void frmAbout::lblLink_Click() {
+void AboutWindow::OnSiteLinkClick() {
     opener_.Open(QUrl(QString::fromLatin1(DownloadSite)));
 }
 
 // A click is a left press and release that both fall on the link.
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblLink_ && event->type() == QEvent::MouseButtonRelease) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == siteLink_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
-            lblLink_->rect().contains(mouse->position().toPoint())) {
-            lblLink_Click();
+            siteLink_->rect().contains(mouse->position().toPoint())) {
+            OnSiteLinkClick();
             return true;
         }
     }
@@ -119,7 +118,7 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // "关闭" is no cancel button: Escape leaves the window open.
-void frmAbout::keyPressEvent(QKeyEvent* event) {
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -130,7 +129,7 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 // The etched separator above the button row: a grey line with a white one
 // below it. Qt's two-pixel pen covers its line's row and the row above, so
 // the white line moves down a row, and the grey is drawn last to stay whole.
-void frmAbout::paintEvent(QPaintEvent*) {
+void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(QColor(255, 255, 255), 2));
     painter.drawLine(QPoint(Px(255), Px(2895) + 1), QPoint(Px(4800), Px(2880) + 1));
@@ -138,13 +137,13 @@ void frmAbout::paintEvent(QPaintEvent*) {
     painter.drawLine(QPoint(Px(240), Px(2880)), QPoint(Px(4800), Px(2880)));
 }
 
-void frmAbout::ShowModal(QWidget* owner) {
+void AboutWindow::ShowModal(QWidget* owner) {
     UrlOpener desktop;
     ShowModal(owner, desktop);
 }
 
-void frmAbout::ShowModal(QWidget* owner, UrlOpener& opener) {
-    frmAbout about(owner, opener);
+void AboutWindow::ShowModal(QWidget* owner, UrlOpener& opener) {
+    AboutWindow about(owner, opener);
     CentreOnOwner(about);
     about.exec();
 }

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "AboutWindow.h"
 
 #include "UiTestMain.h"
 #include "UrlOpener.h"
@@ -24,7 +24,7 @@ public:
 // Shows the about window the way the main window does and runs whileOpen
 // inside its modal loop. Returns whether the window was still open after
 // whileOpen; the window is closed either way.
-class frmAboutTest : public ::testing::Test {
+class AboutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QCoreApplication::setApplicationName(QStringLiteral("Kestrov"));
@@ -34,10 +34,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     }
 
-    bool WhileOpen(const std::function<void(frmAbout&)>& act) {
+    bool WhileOpen(const std::function<void(AboutWindow&)>& act) {
         bool stillOpen = false;
         QTimer::singleShot(0, &owner, [&] {
-            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 ADD_FAILURE() << "no modal about window";
                 return;
@@ -47,11 +47,11 @@ protected:
             stillOpen = about->isVisible();
             about->done(0);
         });
-        frmAbout::ShowModal(&owner, opener);
+        AboutWindow::ShowModal(&owner, opener);
         return stillOpen;
     }
 
-    template <typename Control> static Control* Find(frmAbout& about, const char* name) {
+    template <typename Control> static Control* Find(AboutWindow& about, const char* name) {
         auto* control = about.findChild<Control*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
@@ -61,8 +61,8 @@ protected:
     RecordingOpener opener;
 };
 
-TEST_F(frmAboutTest, AboutWindowIsAFixedModalToolWindowCentredOnTheMainWindow) {
-    WhileOpen([this](frmAbout& about) {
+TEST_F(AboutWindowTest, AboutWindowIsAFixedModalToolWindowCentredOnTheMainWindow) {
+    WhileOpen([this](AboutWindow& about) {
         EXPECT_EQ(about.windowTitle(), QStringLiteral("关于《Kestrov》"));
         EXPECT_EQ(about.size(), QSize(329, 234));
         EXPECT_EQ(about.minimumSize(), about.maximumSize());
@@ -77,12 +77,12 @@ TEST_F(frmAboutTest, AboutWindowIsAFixedModalToolWindowCentredOnTheMainWindow) {
     });
 }
 
-TEST_F(frmAboutTest, TextsAreTheTitleTheVersionAndTheThreeLinesAboutTheGame) {
-    WhileOpen([](frmAbout& about) {
-        EXPECT_EQ(Find<QLabel>(about, "lblTitle")->text(), QStringLiteral("Kestrov"));
-        EXPECT_EQ(Find<QLabel>(about, "lblversion")->text(), QStringLiteral("版本: V1.0.1"));
-        EXPECT_EQ(Find<QPushButton>(about, "Command1")->text(), QStringLiteral("关闭"));
-        EXPECT_EQ(Find<QLabel>(about, "lblLink")->text(), QStringLiteral("《Fernhollow》"));
+TEST_F(AboutWindowTest, TextsAreTheTitleTheVersionAndTheThreeLinesAboutTheGame) {
+    WhileOpen([](AboutWindow& about) {
+        EXPECT_EQ(Find<QLabel>(about, "Title")->text(), QStringLiteral("Kestrov"));
+        EXPECT_EQ(Find<QLabel>(about, "Version")->text(), QStringLiteral("版本: V1.0.1"));
+        EXPECT_EQ(Find<QPushButton>(about, "CloseButton")->text(), QStringLiteral("关闭"));
+        EXPECT_EQ(Find<QLabel>(about, "SiteLink")->text(), QStringLiteral("《Fernhollow》"));
 
         const QString lines[] = {
             QStringLiteral("　　游戏来自Orvane个人工作室。"),
@@ -90,7 +90,7 @@ TEST_F(frmAboutTest, TextsAreTheTitleTheVersionAndTheThreeLinesAboutTheGame) {
             QStringLiteral(
                 "　　同时欢迎您访问我的软件发布网站Fernhollow，浏览和使用更多精彩软件。"),
         };
-        auto* content = Find<WrappedLabel>(about, "lblContent");
+        auto* content = Find<WrappedLabel>(about, "Content");
         EXPECT_EQ(content->text(), lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2]);
         EXPECT_EQ(content->Lines().join(QString()), lines[0] + lines[1] + lines[2]);
         EXPECT_EQ(content->Lines().front(), lines[0]);
@@ -98,12 +98,12 @@ TEST_F(frmAboutTest, TextsAreTheTitleTheVersionAndTheThreeLinesAboutTheGame) {
     });
 }
 
-TEST_F(frmAboutTest, EveryLabelFitsInsideTheWindowAboveTheSeparator) {
-    WhileOpen([](frmAbout& about) {
-        for (const char* name : {"lblTitle", "lblversion", "lblContent"}) {
+TEST_F(AboutWindowTest, EveryLabelFitsInsideTheWindowAboveTheSeparator) {
+    WhileOpen([](AboutWindow& about) {
+        for (const char* name : {"Title", "Version", "Content"}) {
             EXPECT_LE(Find<QLabel>(about, name)->geometry().bottom(), 192) << name;
         }
-        EXPECT_TRUE(about.rect().contains(Find<QLabel>(about, "lblLink")->geometry()));
+        EXPECT_TRUE(about.rect().contains(Find<QLabel>(about, "SiteLink")->geometry()));
     });
 }
 
@@ -116,25 +116,25 @@ void PrintTo(const VersionCase& version, std::ostream* out) {
     *out << version.applicationVersion;
 }
 
-class frmAboutVersionTest : public frmAboutTest,
-                            public ::testing::WithParamInterface<VersionCase> {};
+class AboutWindowVersionTest : public AboutWindowTest,
+                               public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(frmAboutVersionTest, VersionLineShowsTheThreeNumbersWithoutLeadingZeros) {
+TEST_P(AboutWindowVersionTest, VersionLineShowsTheThreeNumbersWithoutLeadingZeros) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(GetParam().applicationVersion));
-    WhileOpen([](frmAbout& about) {
-        EXPECT_EQ(Find<QLabel>(about, "lblversion")->text(),
+    WhileOpen([](AboutWindow& about) {
+        EXPECT_EQ(Find<QLabel>(about, "Version")->text(),
                   QStringLiteral("版本: V") + QString::fromLatin1(GetParam().shown));
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, frmAboutVersionTest,
+INSTANTIATE_TEST_SUITE_P(Versions, AboutWindowVersionTest,
                          ::testing::Values(VersionCase{"1.0.1", "1.0.1"},
                                            VersionCase{"1.00.0001", "1.0.1"},
                                            VersionCase{"2.10.300", "2.10.300"}));
 
-TEST_F(frmAboutTest, LinkIsBlueWithThePointingHandAndItsToolTip) {
-    WhileOpen([](frmAbout& about) {
-        QLabel* link = Find<QLabel>(about, "lblLink");
+TEST_F(AboutWindowTest, LinkIsBlueWithThePointingHandAndItsToolTip) {
+    WhileOpen([](AboutWindow& about) {
+        QLabel* link = Find<QLabel>(about, "SiteLink");
         EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(38, 165, 213));
         EXPECT_FALSE(link->font().underline());
         EXPECT_EQ(link->toolTip(), QStringLiteral("点击访问《Fernhollow》"));
@@ -145,16 +145,17 @@ TEST_F(frmAboutTest, LinkIsBlueWithThePointingHandAndItsToolTip) {
     });
 }
 
-TEST_F(frmAboutTest, ClickingTheLinkOpensTheDownloadSiteAndLeavesTheWindowOpen) {
-    const bool stillOpen = WhileOpen(
-        [](frmAbout& about) { QTest::mouseClick(Find<QLabel>(about, "lblLink"), Qt::LeftButton); });
+TEST_F(AboutWindowTest, ClickingTheLinkOpensTheDownloadSiteAndLeavesTheWindowOpen) {
+    const bool stillOpen = WhileOpen([](AboutWindow& about) {
+        QTest::mouseClick(Find<QLabel>(about, "SiteLink"), Qt::LeftButton);
+    });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(opener.opened, QStringList({"https://fernhollow.example/"}));
 }
 
-TEST_F(frmAboutTest, PressingAndReleasingOutsideTheLinkOpensNothing) {
-    WhileOpen([](frmAbout& about) {
-        QLabel* link = Find<QLabel>(about, "lblLink");
+TEST_F(AboutWindowTest, PressingAndReleasingOutsideTheLinkOpensNothing) {
+    WhileOpen([](AboutWindow& about) {
+        QLabel* link = Find<QLabel>(about, "SiteLink");
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 0));
         QTest::mouseClick(link, Qt::RightButton);
@@ -164,7 +165,7 @@ TEST_F(frmAboutTest, PressingAndReleasingOutsideTheLinkOpensNothing) {
 
 struct CloseCase {
     const char* name;
-    std::function<void(frmAbout&)> act;
+    std::function<void(AboutWindow&)> act;
     bool stillOpen;
 };
 
@@ -172,32 +173,33 @@ void PrintTo(const CloseCase& way, std::ostream* out) {
     *out << way.name;
 }
 
-class frmAboutCloseTest : public frmAboutTest, public ::testing::WithParamInterface<CloseCase> {};
+class AboutWindowCloseTest : public AboutWindowTest,
+                             public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(frmAboutCloseTest, OnlyTheCloseButtonAndTheCloseBoxCloseTheWindow) {
+TEST_P(AboutWindowCloseTest, OnlyTheCloseButtonAndTheCloseBoxCloseTheWindow) {
     EXPECT_EQ(WhileOpen(GetParam().act), GetParam().stillOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, frmAboutCloseTest,
+    Ways, AboutWindowCloseTest,
     ::testing::Values(
         CloseCase{"Escape",
-                  [](frmAbout& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Escape); },
+                  [](AboutWindow& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Escape); },
                   true},
         CloseCase{"CloseButton",
-                  [](frmAbout& about) {
+                  [](AboutWindow& about) {
                       QTest::mouseClick(about.findChild<QPushButton*>(), Qt::LeftButton);
                   },
                   false},
         CloseCase{"EnterOnTheFocusedButton",
-                  [](frmAbout& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Return); },
+                  [](AboutWindow& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Return); },
                   false},
-        CloseCase{"CloseBox", [](frmAbout& about) { about.close(); }, false}),
+        CloseCase{"CloseBox", [](AboutWindow& about) { about.close(); }, false}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
-TEST_F(frmAboutTest, CloseButtonIsTheOnlyControlThatTakesTheFocus) {
-    WhileOpen([](frmAbout& about) {
-        auto* button = Find<QPushButton>(about, "Command1");
+TEST_F(AboutWindowTest, CloseButtonIsTheOnlyControlThatTakesTheFocus) {
+    WhileOpen([](AboutWindow& about) {
+        auto* button = Find<QPushButton>(about, "CloseButton");
         EXPECT_EQ(about.focusWidget(), button);
         for (const QWidget* control : about.findChildren<QWidget*>()) {
             if (control != button) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CheckedInt.h"
+
+namespace kestrov {
+
+class Game;
+class IKeyboard;
+
+// The handlers of MainWindow that belong to the game rules. The window forwards
+// its key presses, menu commands and timer events here.
+class GameCommands {
+public:
+    GameCommands(Game& game, IKeyboard& keyboard);
+
+    // Character code of a key press; Enter is 13.
+    void OnKeyPress(Int16 code);
+    void OnNewGame();
+    void OnPauseContinue();
+    void OnHelp();
+    void OnAbout();
+    // The steering tick, every 15 ms while playing.
+    void OnSteeringTick();
+    // The frame tick, every 100 ms while playing.
+    void OnFrameTick();
+
+private:
+    Game& game_;
+    IKeyboard& keyboard_;
+};
+
+} // namespace kestrov

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "GameFixture.h"
 
 namespace kestrov::testing {
@@ -8,6 +9,12 @@ struct Touch {
     int pointY;
     bool hit;
 };
+
+// "At12AndMinus12Hits": the meteorite's corner and the verdict.
+std::string CaseName(const ::testing::TestParamInfo<Touch>& info) {
+    return "At" + SignedName(info.param.pointX) + "And" + SignedName(info.param.pointY) +
+           (info.param.hit ? "Hits" : "Misses");
+}
 
 class HitTable : public GameFixture, public ::testing::WithParamInterface<Touch> {
 protected:
@@ -26,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Touch{23, -23, true}, Touch{24, -23, true}, Touch{24, -24, false},
                       Touch{-4, -12, true}, Touch{12, 4, true}, Touch{12, -28, true},
                       Touch{-5, -12, false}, Touch{12, 5, false}, Touch{1, -1, true},
-                      Touch{0, -1, true}, Touch{-1, -1, false}));
+                      Touch{0, -1, true}, Touch{-1, -1, false}),
+    CaseName);
 
 using HitTest = GameFixture;
 

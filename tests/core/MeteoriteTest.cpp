@@ -1,5 +1,6 @@
 #include "Meteorite.h"
 
+#include "CaseNames.h"
 #include "Fakes.h"
 #include "GameFixture.h"
 
@@ -126,6 +127,12 @@ struct Position {
     bool out;
 };
 
+// "At309And0IsOut": the position and the verdict.
+std::string PositionName(const ::testing::TestParamInfo<Position>& info) {
+    return "At" + SignedName(info.param.x) + "And" + SignedName(info.param.y) +
+           (info.param.out ? "IsOut" : "IsIn");
+}
+
 class OutOfField : public GameFixture, public ::testing::WithParamInterface<Position> {};
 
 TEST_P(OutOfField, MeansMoreThanEightUnitsBeyondAnEdge) {
@@ -137,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Meteorite, OutOfField,
                                            Position{309, 0, true}, Position{-309, 0, true},
                                            Position{0, 258, false}, Position{0, -258, false},
                                            Position{0, 259, true}, Position{0, -259, true},
-                                           Position{321, 269, true}, Position{0, 0, false}));
+                                           Position{321, 269, true}, Position{0, 0, false}),
+                         PositionName);
 
 TEST_F(Field, OutOfFieldRaisesOverflowOnlyForTheMostNegativeValue) {
     EXPECT_THROW(game.IsOutOfField(-32768, 0), RuntimeError);

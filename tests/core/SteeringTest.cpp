@@ -29,6 +29,18 @@ struct Hold {
     std::pair<int, int> atRest;
 };
 
+// "LeftAndUp": the keys held.
+std::string KeysName(const ::testing::TestParamInfo<Hold>& info) {
+    std::string name;
+    for (int key : info.param.keys) {
+        name += std::string(name.empty() ? "" : "And") + (key == VK_LEFT    ? "Left"
+                                                          : key == VK_RIGHT ? "Right"
+                                                          : key == VK_UP    ? "Up"
+                                                                            : "Down");
+    }
+    return name;
+}
+
 class HeldKeys : public Steering, public ::testing::WithParamInterface<Hold> {};
 
 TEST_P(HeldKeys, StepTwoUnitsPerTickAndStopAtTheBounds) {
@@ -48,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Steering, HeldKeys,
                                            Hold{{VK_LEFT, VK_UP}, {-18, 18}, {-300, 250}},
                                            Hold{{VK_RIGHT, VK_DOWN}, {-14, 14}, {268, -218}},
                                            Hold{{VK_LEFT, VK_RIGHT}, {-16, 16}, {-16, 16}},
-                                           Hold{{VK_UP, VK_DOWN}, {-16, 16}, {-16, 16}}));
+                                           Hold{{VK_UP, VK_DOWN}, {-16, 16}, {-16, 16}}),
+                         KeysName);
 
 TEST_F(Steering, OppositeKeysAtTheLeftBoundTakeOnlyTheRightStep) {
     Hold({VK_LEFT}, 200);

@@ -24,6 +24,28 @@ std::string Name(std::int32_t state) {
     }
 }
 
+std::string Name(Command command) {
+    switch (command) {
+    case Command::Enter:
+        return "Enter";
+    case Command::OtherKey:
+        return "OtherKey";
+    case Command::StartGame:
+        return "StartGame";
+    case Command::PauseContinue:
+        return "PauseContinue";
+    case Command::Help:
+        return "Help";
+    default:
+        return "About";
+    }
+}
+
+// "TitleThenEnterIsPlaying": the state, the command and the state it leads to.
+std::string TransitionName(const ::testing::TestParamInfo<Transition>& info) {
+    return Name(info.param.from) + "Then" + Name(info.param.command) + "Is" + Name(info.param.to);
+}
+
 void Reach(GameRig& game, std::int32_t state) {
     game.StartUp();
     if (state == StateTitle) {
@@ -94,7 +116,7 @@ constexpr Transition Table[] = {
     {StateOver, Command::About, StateOver},
 };
 
-INSTANTIATE_TEST_SUITE_P(AllStates, TransitionTable, ::testing::ValuesIn(Table));
+INSTANTIATE_TEST_SUITE_P(AllStates, TransitionTable, ::testing::ValuesIn(Table), TransitionName);
 
 class Commands : public GameFixture {};
 

@@ -95,7 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{":/pictures/key-f1.png", 30, 30, Background::Free},
                       PictureCase{":/pictures/key-f4.png", 30, 30, Background::Free},
                       PictureCase{":/pictures/arrow-keys.png", 83, 58, Background::Free},
-                      PictureCase{":/pictures/help-icon.png", 32, 32, Background::Free}));
+                      PictureCase{":/pictures/help-icon.png", 32, 32, Background::Free}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) {
+        // ":/pictures/plane-large.png" is "PlaneLarge".
+        const QString file = QString::fromUtf8(info.param.path).section(QLatin1Char('/'), -1);
+        std::string name;
+        for (const QString& word : file.section(QLatin1Char('.'), 0, 0).split(QLatin1Char('-'))) {
+            name += (word.left(1).toUpper() + word.mid(1)).toStdString();
+        }
+        return name;
+    });
 
 // The title picture goes into the program as a raw picture made from the
 // drawn PNG at build time; nothing of the drawing may be lost on the way, and

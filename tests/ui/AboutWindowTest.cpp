@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -130,7 +131,13 @@ TEST_P(AboutWindowVersionTest, VersionLineShowsTheThreeNumbersWithoutLeadingZero
 INSTANTIATE_TEST_SUITE_P(Versions, AboutWindowVersionTest,
                          ::testing::Values(VersionCase{"1.0.1", "1.0.1"},
                                            VersionCase{"1.00.0001", "1.0.1"},
-                                           VersionCase{"2.10.300", "2.10.300"}));
+                                           VersionCase{"2.10.300", "2.10.300"}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             // "V1_00_0001"
+                             std::string name = std::string("V") + info.param.applicationVersion;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(AboutWindowTest, LinkIsBlueWithThePointingHandAndItsToolTip) {
     WhileOpen([](AboutWindow& about) {

@@ -170,8 +170,14 @@ TEST_P(StartCommand, F1StartsAFreshGameFromEveryState) {
     EXPECT_EQ(Game().Meteorite(0).Y(), Int16(250));
 }
 
+std::string StateName(const ::testing::TestParamInfo<std::int32_t>& info) {
+    const char* const names[] = {"Title", "Playing", "Paused", "Over"};
+    return names[info.param];
+}
+
 INSTANTIATE_TEST_SUITE_P(FromEachState, StartCommand,
-                         ::testing::Values(StateTitle, StatePlaying, StatePaused, StateOver));
+                         ::testing::Values(StateTitle, StatePlaying, StatePaused, StateOver),
+                         StateName);
 
 TEST_F(GameStates, AltCAndAltHOpenTheirMenusAndAltOOpensNothing) {
     auto opens = [this](Qt::Key key) {

@@ -45,7 +45,16 @@ TEST_P(RunTimeErrors, AnErrorInAHandlerStopsTheTimersNamesTheErrorAndEndsWithSta
 INSTANTIATE_TEST_SUITE_P(OverflowAndSubscript, RunTimeErrors,
                          ::testing::Values(ErrorCase{6, "Overflow", "运行时错误 '6':\n\nOverflow"},
                                            ErrorCase{9, "Subscript out of range",
-                                                     "运行时错误 '9':\n\nSubscript out of range"}));
+                                                     "运行时错误 '9':\n\nSubscript out of range"}),
+                         [](const ::testing::TestParamInfo<ErrorCase>& info) {
+                             // "Error9SubscriptOutOfRange"
+                             std::string name = "Error" + std::to_string(info.param.number);
+                             for (const QString& word :
+                                  QString::fromUtf8(info.param.text).split(QLatin1Char(' '))) {
+                                 name += (word.left(1).toUpper() + word.mid(1)).toStdString();
+                             }
+                             return name;
+                         });
 
 } // namespace
 } // namespace kestrov::testing

@@ -1,38 +1,54 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
-#   make run    install what is missing, build, start the game
-#   make test   install what is missing, build, run every test
+#   make run    install what the game needs, build the game alone, start it
+#   make test   install the rest, build everything, run every test
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize bench format clean
+# A build folder is made with Ninja and keeps the generator it was made with.
+# make run makes it without the tests, so their libraries need not be
+# installed; make test turns them on.
+CONFIGURE = cmake -S . -B $(BUILD_DIR) $$([ -f $(BUILD_DIR)/CMakeCache.txt ] || echo -G Ninja) \
+	-DCMAKE_BUILD_TYPE=RelWithDebInfo
+TESTS_ON = grep -qx 'KESTROV_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null
+
+# $(call BUILD,folder,target option): on a terminal Ninja shows its progress
+# on one line; elsewhere only what the compiler says.
+BUILD = if [ -t 1 ]; then cmake --build $(1) -j $(JOBS) $(2); \
+	else cmake --build $(1) -j $(JOBS) $(2) -- --quiet; fi
+
+.PHONY: all build build-all run test test-sanitize bench format clean
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
-
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-
-build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+# The game alone.
+build:
+	@scripts/install-deps.sh game
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DKESTROV_TESTS=OFF >/dev/null
+	@$(call BUILD,$(BUILD_DIR),--target kestrov)
 
 run: build
-	@if [ -x $(BUILD_DIR)/kestrov ]; then exec $(BUILD_DIR)/kestrov; \
-	else echo "kestrov: the window is not built yet"; fi
+	@exec $(BUILD_DIR)/kestrov
 
-test: build
+# Everything: the game, the tests and the benchmarks.
+build-all:
+	@scripts/install-deps.sh all
+	@$(TESTS_ON) || $(CONFIGURE) -DKESTROV_TESTS=ON >/dev/null
+	@$(call BUILD,$(BUILD_DIR),)
+
+test: build-all
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UBSan in build-asan; there
 # the thousand games run under the sanitizers instead of valgrind.
-test-sanitize: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROV_SANITIZE=ON >/dev/null
-	@cmake --build build-asan -j $(JOBS)
+test-sanitize:
+	@scripts/install-deps.sh all
+	@[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROV_SANITIZE=ON >/dev/null
+	@$(call BUILD,build-asan,)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build-all
 	@for b in $(BUILD_DIR)/bench/kestrov_bench_*; do $$b; done
 
 format:

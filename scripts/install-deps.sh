@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build, the game and its tests
-# need and this machine lacks. A second run finds nothing missing and returns
-# at once.
+# Installs from Debian's packages whatever this machine lacks for one of:
+#   game      building and running the game (make run)
+#   package   the game's Debian package and its checks (make package)
+#   all       the above, the tests and the benchmarks (make test; the default)
+# A second run finds nothing missing and returns at once. apt's own output
+# goes to a log, shown only when the installation fails.
 set -euo pipefail
 
-packages=(
-  build-essential cmake make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools
-  qt6-translations-l10n qt6-qpa-plugins libgl-dev
+game=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   fonts-noto-cjk fonts-liberation2 fontconfig python3-fonttools
-  xvfb xauth xdotool x11-utils imagemagick xclip libx11-dev libxdamage-dev
+  qt6-translations-l10n qt6-wayland
+)
+package=(file dpkg-dev lintian man-db)
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
+  qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins
+  xvfb xauth xdotool x11-utils imagemagick xclip libxdamage-dev weston
   desktop-file-utils appstream
   clang-format valgrind hyperfine
 )
+
+case "${1:-all}" in
+  game) packages=("${game[@]}") ;;
+  package) packages=("${game[@]}" "${package[@]}") ;;
+  all) packages=("${game[@]}" "${package[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: $0 [game|package|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,11 +43,17 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "installing: ${missing[*]}"
+echo "installing ${#missing[@]} Debian packages: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
+log=$(mktemp --tmpdir kestrov-install-deps.XXXXXX.log)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! { "${sudo_cmd[@]}" apt-get update -qq &&
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "installing the packages failed; apt's output is in $log" >&2
+  exit 1
+fi
+rm -f "$log"

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "GameProgram.h"
 #include "Random.h"
@@ -8,6 +9,10 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer without a display.
+    if (const auto status = kestrov::CommandLine::Handle(argc, argv)) {
+        return *status;
+    }
     // Before the application object, which would abort without a display.
     if (!kestrov::DisplayCheck::Found(argc, argv)) {
         std::fprintf(stderr, "%s\n", kestrov::DisplayCheck::Message());

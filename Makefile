@@ -1,6 +1,8 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    install what the game needs, build the game alone, start it
 #   make test   install the rest, build everything, run every test
+# and one more makes the Debian package:
+#   make package   build/kestrov_<version>_amd64.deb
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -17,7 +19,7 @@ TESTS_ON = grep -qx 'KESTROV_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt 2>/dev/n
 BUILD = if [ -t 1 ]; then cmake --build $(1) -j $(JOBS) $(2); \
 	else cmake --build $(1) -j $(JOBS) $(2) -- --quiet; fi
 
-.PHONY: all build build-all run test test-sanitize bench format clean
+.PHONY: all build build-all run test test-sanitize package bench format clean
 
 all: build
 
@@ -47,6 +49,12 @@ test-sanitize:
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROV_SANITIZE=ON >/dev/null
 	@$(call BUILD,build-asan,)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# Stripped, with its dependencies read from the program by dpkg-shlibdeps.
+package: build
+	@scripts/install-deps.sh package
+	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR) >/dev/null
+	@ls $(BUILD_DIR)/*.deb
 
 bench: build-all
 	@for b in $(BUILD_DIR)/bench/kestrov_bench_*; do $$b; done

@@ -22,6 +22,10 @@ struct ArgumentsCase {
     QString firstLine;
 };
 
+void PrintTo(const ArgumentsCase& arguments, std::ostream* out) {
+    *out << arguments.name;
+}
+
 class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
 
 QString FirstLine(const QString& text) {

@@ -53,7 +53,8 @@ test-sanitize:
 # Stripped, with its dependencies read from the program by dpkg-shlibdeps.
 package: build
 	@scripts/install-deps.sh package
-	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR) >/dev/null
+	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR) >$(BUILD_DIR)/cpack.log 2>&1 || \
+		{ cat $(BUILD_DIR)/cpack.log; exit 1; }
 	@ls $(BUILD_DIR)/*.deb
 
 bench: build-all

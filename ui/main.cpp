@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
     // Before the application object, which would abort without a display.
-    if (!kestrov::DisplayCheck::Found(argc, argv)) {
-        std::fprintf(stderr, "%s\n", kestrov::DisplayCheck::Message());
+    const std::string displayProblem = kestrov::DisplayCheck::Problem(argc, argv);
+    if (!displayProblem.empty()) {
+        std::fprintf(stderr, "%s\n", displayProblem.c_str());
         return 1;
     }
     QApplication app(argc, argv);

@@ -207,15 +207,36 @@ void MainWindow::StopTimers() {
     steeringTimer_->SetEnabled(false);
 }
 
-// One copy at a time: a click that arrives while a copy runs is not a
-// second copy.
+// One copy at a time. The keys and clicks meant for this window that arrive
+// while a copy runs, its message box included, are dropped: they were aimed
+// at a panel the player no longer saw, and X hands them over before the box
+// takes the keyboard, so a waiting F1 would start a game behind the box.
 void MainWindow::OnCopyResult() {
     if (copying_) {
         return;
     }
     copying_ = true;
+    qApp->installEventFilter(this);
     CopyResultPicture({*titleFace_, titleFace_->ClientRect(), resultPicture_->Image()});
+    qApp->removeEventFilter(this);
     copying_ = false;
+}
+
+bool MainWindow::IsInputForThisWindow(QObject* watched, const QEvent& event) const {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return watched == windowHandle() || (widget != nullptr && widget->window() == this);
 }
 
 void MainWindow::OnFrameTick() {
@@ -252,6 +273,10 @@ void MainWindow::OnPlayerAway() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (copying_ && IsInputForThisWindow(watched, *event)) {
+        event->accept();
+        return true;
+    }
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched != windowHandle() || !isKey || QApplication::activePopupWidget() != nullptr) {
         return QMainWindow::eventFilter(watched, event);

@@ -85,6 +85,7 @@ private:
     Label& ResultLabel(Label* const& label);
     void PlaceWindow();
     void OnKeyPress(const QKeyEvent& event);
+    bool IsInputForThisWindow(QObject* watched, const QEvent& event) const;
     void Forward(void (GameCommands::*handler)());
 
     GameCommands& commands_;

@@ -114,20 +114,21 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != siteLink_) {
         return QDialog::eventFilter(watched, event);
     }
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        linkPressed_ = mouse->button() == Qt::LeftButton;
+        linkPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         return true;
     case QEvent::MouseButtonDblClick:
         linkPressed_ = false;
         return true;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (std::exchange(linkPressed_, false) && mouse->button() == Qt::LeftButton &&
             siteLink_->rect().contains(mouse->position().toPoint())) {
             OnSiteLinkClick();
         }
         return true;
+    }
     default:
         return QDialog::eventFilter(watched, event);
     }

@@ -1,5 +1,6 @@
 #include "DisplayCheck.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -28,8 +29,40 @@ bool NamesAPlatform(int argc, const char* const* argv) {
     return false;
 }
 
-// A connection and its greeting: what Qt's first step needs too.
+// A socket that a server listens on takes the connection at once, without
+// the server's turn: nothing waits on a busy machine. A leading '\0' names a
+// socket in the abstract namespace.
+bool SocketListens(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0) {
+        return false;
+    }
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+    const bool listens = connect(client, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    close(client);
+    return listens;
+}
+
+// A local display by its socket, as libxcb looks for it; a display on another
+// host by a connection and its greeting.
 bool XAnswers(const std::string& display) {
+    char* host = nullptr;
+    int number = 0;
+    if (xcb_parse_display(display.c_str(), &host, &number, nullptr) == 0) {
+        return false;
+    }
+    const bool local = *host == '\0' || std::strcmp(host, "unix") == 0;
+    std::free(host);
+    if (local) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        return SocketListens(std::string(1, '\0') + socket) || SocketListens(socket);
+    }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool answered = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -37,20 +70,7 @@ bool XAnswers(const std::string& display) {
 }
 
 bool WaylandAnswers(const std::string& socketPath) {
-    sockaddr_un address{};
-    if (socketPath.size() >= sizeof(address.sun_path)) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (client < 0) {
-        return false;
-    }
-    const bool answered =
-        connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(client);
-    return answered;
+    return SocketListens(socketPath);
 }
 
 // As libwayland finds it: an absolute name, or one in XDG_RUNTIME_DIR.

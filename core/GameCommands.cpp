@@ -50,11 +50,19 @@ void GameCommands::OnAbout() {
     game_.Window().ShowAbout();
 }
 
+void GameCommands::OnPlayerAway() {
+    if (game_.State() == StatePlaying) {
+        game_.SetState(StatePaused);
+    }
+}
+
 void GameCommands::OnSteeringTick() {
+    game_.Timing().NoteTick();
     SteeringTick(game_, keyboard_);
 }
 
 void GameCommands::OnFrameTick() {
+    game_.Timing().NoteTick();
     FrameTick(game_);
 }
 

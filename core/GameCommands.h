@@ -19,7 +19,11 @@ public:
     void OnPauseContinue();
     void OnHelp();
     void OnAbout();
-    // The steering tick, every 15 ms while playing.
+    // The player left the game: its window minimised, or the keyboard gone to
+    // another program. A running game pauses as the pause command pauses it.
+    void OnPlayerAway();
+    // The steering tick, every 15 ms while playing. Each tick also tells the
+    // stopwatch that the game ran, so a stall before it counts only a frame.
     void OnSteeringTick();
     // The frame tick, every 100 ms while playing.
     void OnFrameTick();

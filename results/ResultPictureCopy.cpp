@@ -17,7 +17,11 @@ class DesktopPlatform : public IResultCopyPlatform {
 public:
     explicit DesktopPlatform(QWidget* owner) : owner_(owner) {}
 
-    void DoEvents() override { QCoreApplication::processEvents(); }
+    // Keys and clicks wait for the message box: a copy is no time to start a
+    // game or a second copy.
+    void DoEvents() override {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     bool ClipboardClear() override {
         QGuiApplication::clipboard()->clear();

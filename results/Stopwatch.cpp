@@ -5,17 +5,28 @@ namespace kestrov {
 Stopwatch::Stopwatch(ITickCounter& ticks) : ticks_(ticks) {}
 
 void Stopwatch::Start() {
-    startTick_ = static_cast<std::int32_t>(ticks_.GetTickCount());
+    lastTick_ = ticks_.GetTickCount();
+    stalledMs_ = 0;
+    startTick_ = static_cast<std::int32_t>(lastTick_);
 }
 
 void Stopwatch::Stop() {
     const std::uint32_t now = ticks_.GetTickCount();
-    const std::uint32_t elapsed = now - static_cast<std::uint32_t>(startTick_.Value());
+    const std::uint32_t elapsed = now - static_cast<std::uint32_t>(startTick_.Value()) - stalledMs_;
     totalMs_ = Int32::From(std::int64_t{totalMs_.Value()} + elapsed);
 }
 
 void Stopwatch::Reset() {
     totalMs_ = 0;
+}
+
+void Stopwatch::NoteTick() {
+    const std::uint32_t now = ticks_.GetTickCount();
+    const std::uint32_t gap = now - lastTick_;
+    if (gap > LongestTickGapMs) {
+        stalledMs_ += gap - LongestTickGapMs;
+    }
+    lastTick_ = now;
 }
 
 Int32 Stopwatch::ElapsedMs() const {

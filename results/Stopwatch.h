@@ -6,9 +6,14 @@
 namespace kestrov {
 
 // The play-time stopwatch: a running total of finished play stretches, in
-// milliseconds, pauses left out.
+// milliseconds, pauses left out. The game's ticks tell it that the game ran;
+// a gap between them longer than a frame is a stall (the process stopped, the
+// machine held up), and only one frame of it counts as play.
 class Stopwatch {
 public:
+    // The longest gap between two ticks that counts in full: one frame.
+    static constexpr std::uint32_t LongestTickGapMs = 100;
+
     explicit Stopwatch(ITickCounter& ticks);
 
     void Start();
@@ -18,12 +23,17 @@ public:
     // overflow error and keeps the previous total.
     void Stop();
     void Reset();
+    // A tick of the running game: of the time since the stretch began or the
+    // last tick, all beyond LongestTickGapMs is left out of the stretch.
+    void NoteTick();
     Int32 ElapsedMs() const;
 
 private:
     ITickCounter& ticks_;
     Int32 startTick_;
     Int32 totalMs_;
+    std::uint32_t lastTick_ = 0;
+    std::uint32_t stalledMs_ = 0;
 };
 
 } // namespace kestrov

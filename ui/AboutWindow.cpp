@@ -8,12 +8,14 @@
 #include "WrappedLabel.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVersionNumber>
+#include <utility>
 
 namespace kestrov {
 
@@ -44,6 +46,8 @@ AboutWindow::AboutWindow(QWidget* owner, UrlOpener& opener)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       opener_(opener) {
     setWindowTitle(QStringLiteral("关于《Kestrov》"));
+    // Its own empty icon: without one it would show its owner's.
+    setWindowIcon(QIcon());
     setFixedSize(Px(4935), Px(3510));
 
     auto* warship = new QLabel(this);
@@ -104,17 +108,30 @@ void AboutWindow::OnSiteLinkClick() {
     opener_.Open(QUrl(QString::fromLatin1(DownloadSite)));
 }
 
-// A click is a left press and release that both fall on the link.
+// A click is a left press and release that both fall on the link; the
+// second press of a double click starts none.
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == siteLink_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != siteLink_) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        linkPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        linkPressed_ = false;
+        return true;
+    case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
+        if (std::exchange(linkPressed_, false) && mouse->button() == Qt::LeftButton &&
             siteLink_->rect().contains(mouse->position().toPoint())) {
             OnSiteLinkClick();
-            return true;
         }
+        return true;
     }
-    return QDialog::eventFilter(watched, event);
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
 // "关闭" is no cancel button: Escape leaves the window open.

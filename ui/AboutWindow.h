@@ -38,6 +38,7 @@ private:
     QLabel* version_ = nullptr;
     WrappedLabel* content_ = nullptr;
     QLabel* siteLink_ = nullptr;
+    bool linkPressed_ = false;
 };
 
 } // namespace kestrov

@@ -1,5 +1,7 @@
 #include "CentreOnOwner.h"
 
+#include "OnScreen.h"
+
 #include <QWidget>
 
 namespace kestrov {
@@ -13,8 +15,10 @@ void CentreOnOwner(QWidget& window) {
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = ownerFrame.size() - owner->size();
     const QSize outer = window.size() + frame;
-    window.move(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
-                ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
+    const QPoint centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+                         ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
+    window.move(centred);
+    KeepOnScreen(window, QRect(centred, outer));
 }
 
 } // namespace kestrov

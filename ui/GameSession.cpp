@@ -11,8 +11,8 @@ GameSession::GameSession(ITickCounter& ticks, IRandom& random, IGuidSource& guid
           }
       }),
       game_(
-          [this]() -> IMainWindow& {
-              window_ = std::make_unique<MainWindow>(commands_, keyboard_, guard_);
+          [this, &ticks]() -> IMainWindow& {
+              window_ = std::make_unique<MainWindow>(commands_, keyboard_, guard_, ticks);
               return *window_;
           },
           ticks, random, guids),

@@ -32,6 +32,10 @@ void Label::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());

@@ -6,6 +6,7 @@
 #include "GameState.h"
 #include "HelpWindow.h"
 #include "KeyboardTracker.h"
+#include "OnScreen.h"
 #include "Pictures.h"
 #include "ResultPictureCopy.h"
 #include "RuntimeErrorGuard.h"
@@ -21,10 +22,13 @@ namespace kestrov {
 namespace {
 
 // The character code of a key press, as the key-press handler receives it;
-// 0 when the key gives no character.
+// 0 when the key gives no character. Enter is 13 on its own or with Shift;
+// with Ctrl, Alt or the logo key it is a different key.
 int CharacterCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
-        return 13;
+        const Qt::KeyboardModifiers chord =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        return (event.modifiers() & chord) == Qt::NoModifier ? 13 : 0;
     }
     const QString text = event.text();
     if (text.isEmpty() || text.front().unicode() > 0x7FFF) {
@@ -35,7 +39,8 @@ int CharacterCode(const QKeyEvent& event) {
 
 } // namespace
 
-MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard)
+MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard,
+                       ITickCounter& clock)
     : commands_(events), keyboard_(keyboard), guard_(guard) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,9 +61,16 @@ MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeE
     setCentralWidget(client_);
 
     CreateMenus();
-    CreateField();
+    CreateField(clock);
     CreateTitleFace();
     PlaceWindow();
+    // Another program took the keyboard: the player is away.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) {
+                    OnPlayerAway();
+                }
+            });
 
     // Key preview: the window's own platform window sees every key before
     // the control that has the focus.
@@ -103,10 +115,14 @@ void MainWindow::CreateMenus() {
     }
 }
 
-void MainWindow::CreateField() {
+// The steering tick catches up after a hold-up, so a held arrow keeps its
+// speed; the frame tick does not, so every frame the player sees is one the
+// hit test judged.
+void MainWindow::CreateField(ITickCounter& clock) {
     field_ = new PictureBox(*this, QStringLiteral("Field"), QRectF(FaceShownLeft, 120, 9000, 7500));
-    steeringTimer_ = new Timer(field_, QStringLiteral("SteeringTimer"), 15);
-    frameTimer_ = new Timer(field_, QStringLiteral("FrameTimer"), 100);
+    steeringTimer_ =
+        new Timer(field_, QStringLiteral("SteeringTimer"), 15, TickCatchUp::MostAtOnce, clock);
+    frameTimer_ = new Timer(field_, QStringLiteral("FrameTimer"), 100, 1, clock);
     shipSprite_ = new ImageControl(*field_, QStringLiteral("ShipSprite"),
                                    QRectF(4200, 3240, 480, 480), Pictures::Ship);
     connect(steeringTimer_, &Timer::Tick, this, &MainWindow::OnSteeringTick);
@@ -154,11 +170,14 @@ Label& MainWindow::ResultLabel(Label* const& label) {
     return *label;
 }
 
-// The client area, below the menu bar, starts at its stored position.
+// The client area, below the menu bar, starts at its stored position when
+// the window fits on the screen there; otherwise the window moves just
+// enough to lie on it.
 void MainWindow::PlaceWindow() {
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(ClientWidthPx, ClientHeightPx + menuHeight);
     setGeometry(QRect(ClientPositionPx - QPoint(0, menuHeight), size()));
+    KeepOnScreen(*this, geometry());
 }
 
 void MainWindow::SetTitle(const std::string& title) {
@@ -184,12 +203,40 @@ UnitScale MainWindow::ClientScale() const {
 }
 
 void MainWindow::StopTimers() {
-    frameTimer_->stop();
-    steeringTimer_->stop();
+    frameTimer_->SetEnabled(false);
+    steeringTimer_->SetEnabled(false);
 }
 
+// One copy at a time. The keys and clicks meant for this window that arrive
+// while a copy runs, its message box included, are dropped: they were aimed
+// at a panel the player no longer saw, and X hands them over before the box
+// takes the keyboard, so a waiting F1 would start a game behind the box.
 void MainWindow::OnCopyResult() {
+    if (copying_) {
+        return;
+    }
+    copying_ = true;
+    qApp->installEventFilter(this);
     CopyResultPicture({*titleFace_, titleFace_->ClientRect(), resultPicture_->Image()});
+    qApp->removeEventFilter(this);
+    copying_ = false;
+}
+
+bool MainWindow::IsInputForThisWindow(QObject* watched, const QEvent& event) const {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return watched == windowHandle() || (widget != nullptr && widget->window() == this);
 }
 
 void MainWindow::OnFrameTick() {
@@ -221,7 +268,15 @@ void MainWindow::OnAbout() {
     Forward(&GameCommands::OnAbout);
 }
 
+void MainWindow::OnPlayerAway() {
+    Forward(&GameCommands::OnPlayerAway);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (copying_ && IsInputForThisWindow(watched, *event)) {
+        event->accept();
+        return true;
+    }
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched != windowHandle() || !isKey || QApplication::activePopupWidget() != nullptr) {
         return QMainWindow::eventFilter(watched, event);
@@ -240,10 +295,17 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         keyboard_.Clear();
     }
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        OnPlayerAway();
+    }
     QMainWindow::changeEvent(event);
 }
 
+// A held key's repeats are no new presses.
 void MainWindow::OnKeyPress(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) {
+        return;
+    }
     const int code = CharacterCode(event);
     if (code != 0) {
         guard_.Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });

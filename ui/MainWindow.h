@@ -18,12 +18,14 @@ namespace kestrov {
 
 class KeyboardTracker;
 class GameCommands;
+class ITickCounter;
 class RuntimeErrorGuard;
 
 // The main window: the field Field and the title and result face TitleFace
 // in one rectangle, the menus and the two timers. It forwards its key
 // presses, menu commands and timer events to the game rules through a guard
-// that turns a run-time error into the end of the program.
+// that turns a run-time error into the end of the program. The timers run by
+// the game's clock.
 class MainWindow : public QMainWindow, public IMainWindow, public IContainer {
     Q_OBJECT
 public:
@@ -31,7 +33,8 @@ public:
     static constexpr int ClientHeightPx = 516;
     static constexpr QPoint ClientPositionPx{138, 128};
 
-    MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard);
+    MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard,
+               ITickCounter& clock);
 
     PictureBox& Field() override { return *field_; }
     PictureBox& TitleFace() override { return *titleFace_; }
@@ -66,6 +69,7 @@ public slots:
     void OnQuit();
     void OnHelp();
     void OnAbout();
+    void OnPlayerAway();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +77,7 @@ protected:
 
 private:
     void CreateMenus();
-    void CreateField();
+    void CreateField(ITickCounter& clock);
     void CreateTitleFace();
     // The result panel's controls are made when a game first ends: until
     // then nothing shows them, and their fonts and picture cost start-up time.
@@ -81,11 +85,13 @@ private:
     Label& ResultLabel(Label* const& label);
     void PlaceWindow();
     void OnKeyPress(const QKeyEvent& event);
+    bool IsInputForThisWindow(QObject* watched, const QEvent& event) const;
     void Forward(void (GameCommands::*handler)());
 
     GameCommands& commands_;
     KeyboardTracker& keyboard_;
     RuntimeErrorGuard& guard_;
+    bool copying_ = false;
 
     QWidget* client_ = nullptr;
     PictureBox* field_ = nullptr;

@@ -10,6 +10,8 @@ MenuItem::MenuItem(QMenu& menu, const QString& name, const QString& caption,
     : action_(menu.addAction(caption)) {
     action_->setObjectName(name);
     action_->setShortcut(shortcut);
+    // A held shortcut key acts once.
+    action_->setAutoRepeat(false);
 }
 
 void MenuItem::SetText(const std::string& caption) {

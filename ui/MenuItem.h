@@ -10,8 +10,8 @@ class QMenu;
 
 namespace kestrov {
 
-// A menu item over a QAction: "&" in its caption marks the access key, and
-// a disabled item ignores its shortcut.
+// A menu item over a QAction: "&" in its caption marks the access key, a
+// disabled item ignores its shortcut, and a held shortcut acts once.
 class MenuItem : public IMenuItem {
 public:
     MenuItem(QMenu& menu, const QString& name, const QString& caption,

@@ -8,8 +8,8 @@ int TickCatchUp::Due(std::int64_t elapsedMs) {
     const std::int64_t due = elapsedMs / interval_;
     const std::int64_t owed = due - delivered_;
     // A timeout a little early still ticks: never fewer ticks than timeouts.
-    const std::int64_t now = std::clamp<std::int64_t>(owed, 1, MostAtOnce);
-    delivered_ = owed > MostAtOnce ? due : delivered_ + now;
+    const std::int64_t now = std::clamp<std::int64_t>(owed, 1, mostAtOnce_);
+    delivered_ = owed > mostAtOnce_ ? due : delivered_ + now;
     return static_cast<int>(now);
 }
 

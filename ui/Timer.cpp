@@ -1,33 +1,59 @@
 #include "Timer.h"
 
+#include <algorithm>
+
 namespace kestrov {
 
-Timer::Timer(QObject* container, const QString& name, int intervalMs)
-    : QTimer(container), catchUp_(intervalMs) {
+Timer::Timer(QObject* container, const QString& name, int intervalMs, int mostAtOnce)
+    : Timer(container, name, intervalMs, mostAtOnce, steadyClock_) {}
+
+Timer::Timer(QObject* container, const QString& name, int intervalMs, int mostAtOnce,
+             ITickCounter& clock)
+    : QTimer(container), clock_(clock), catchUp_(intervalMs, mostAtOnce) {
     setObjectName(name);
     setTimerType(Qt::PreciseTimer);
     setInterval(intervalMs);
+    setSingleShot(true);
     connect(this, &QTimer::timeout, this, &Timer::Deliver);
 }
 
 void Timer::SetEnabled(bool enabled) {
-    if (enabled == isActive()) {
+    if (enabled == enabled_) {
         return;
     }
     if (enabled) {
-        start();
-        clock_.start();
-        catchUp_.Restart();
+        enabledAt_ = clock_.GetTickCount();
+        enabled_ = true;
+        start(static_cast<int>(DueInMs()));
     } else {
+        enabledBeforeMs_ = EnabledMs();
+        enabled_ = false;
         stop();
     }
 }
 
-// A tick may disable the timer; the ticks still owed then lapse.
+std::int64_t Timer::EnabledMs() {
+    if (!enabled_) {
+        return enabledBeforeMs_;
+    }
+    const std::uint32_t sinceEnabled = clock_.GetTickCount() - enabledAt_;
+    return enabledBeforeMs_ + sinceEnabled;
+}
+
+std::int64_t Timer::DueInMs() {
+    return std::max<std::int64_t>(catchUp_.NextDueMs() - EnabledMs(), 0);
+}
+
 void Timer::Deliver() {
-    const int due = catchUp_.Due(clock_.elapsed());
-    for (int tick = 0; tick < due && isActive(); ++tick) {
+    if (!enabled_) {
+        return;
+    }
+    const int due = catchUp_.Due(EnabledMs());
+    for (int tick = 0; tick < due && enabled_; ++tick) {
         emit Tick();
+    }
+    if (enabled_) {
+        start(static_cast<int>(DueInMs()));
     }
 }
 

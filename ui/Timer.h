@@ -1,32 +1,48 @@
 #pragma once
 
 #include "Controls.h"
+#include "SteadyTickCounter.h"
 #include "TickCatchUp.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace kestrov {
 
-// A timer that ticks every Interval milliseconds while it is enabled. The
-// toolkit drops the timeouts a busy event loop missed; this timer still
-// ticks for them, late (see TickCatchUp).
+// A timer that ticks every Interval milliseconds of the time it has been
+// enabled. Disabling it keeps how far it had come towards its next tick, so
+// a game paused and continued, however often, ticks once per interval of
+// play. The toolkit drops the timeouts a busy event loop missed; this timer
+// still ticks for up to mostAtOnce of them, late (see TickCatchUp).
 class Timer : public QTimer, public ITimer {
     Q_OBJECT
 public:
-    Timer(QObject* container, const QString& name, int intervalMs);
+    Timer(QObject* container, const QString& name, int intervalMs,
+          int mostAtOnce = TickCatchUp::MostAtOnce);
+    // With the clock that measures the time enabled.
+    Timer(QObject* container, const QString& name, int intervalMs, int mostAtOnce,
+          ITickCounter& clock);
 
-    // Enabling a running timer leaves its count as it is.
+    // Enabling an enabled timer leaves its count as it is.
     void SetEnabled(bool enabled) override;
+    bool Enabled() const { return enabled_; }
+    // Milliseconds of enabled time until the next tick falls due; 0 when due.
+    std::int64_t DueInMs();
+    // What a timeout does: the ticks now due, then the wait for the next one.
+    // A tick may disable the timer; the ticks still owed then lapse.
+    void Deliver();
 
 signals:
     void Tick();
 
 private:
-    void Deliver();
+    std::int64_t EnabledMs();
 
-    QElapsedTimer clock_;
+    SteadyTickCounter steadyClock_;
+    ITickCounter& clock_;
     TickCatchUp catchUp_;
+    bool enabled_ = false;
+    std::uint32_t enabledAt_ = 0;
+    std::int64_t enabledBeforeMs_ = 0;
 };
 
 } // namespace kestrov

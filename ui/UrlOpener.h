@@ -9,7 +9,8 @@ namespace kestrov {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    // A failure is silent: nobody is told when no handler takes the address.
+    // A failure is silent: nobody is told when no handler takes the address,
+    // not even on standard error.
     virtual void Open(const QUrl& url);
 };
 

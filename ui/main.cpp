@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
     // --help and --version answer without a display.
@@ -14,8 +15,9 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     // Before the application object, which would abort without a display.
-    if (!kestrov::DisplayCheck::Found(argc, argv)) {
-        std::fprintf(stderr, "%s\n", kestrov::DisplayCheck::Message());
+    const std::string displayProblem = kestrov::DisplayCheck::Problem(argc, argv);
+    if (!displayProblem.empty()) {
+        std::fprintf(stderr, "%s\n", displayProblem.c_str());
         return 1;
     }
     QApplication app(argc, argv);

@@ -50,7 +50,11 @@ TEST_F(FrameTick, AHitEndsTheGameAndLeavesTheLaterSlotsUnmoved) {
     random.Queue({0, 0, 0, 0, 0, 0.6, 0.0, 0.013, 0.0, 0.0});
     events.OnKeyPress(13);
     Steer(VK_LEFT, 142);
-    ticks.now += 2500;
+    // 2.5 s of play against the left edge, a steering tick every 100 ms.
+    for (int i = 0; i < 25; ++i) {
+        ticks.now += 100;
+        events.OnSteeringTick();
+    }
     log.Clear();
     events.OnFrameTick();
     EXPECT_EQ(game.State(), StateOver);

@@ -3,7 +3,7 @@
 namespace kestrov::testing {
 namespace {
 
-enum class Command { Enter, OtherKey, StartGame, PauseContinue, Help, About };
+enum class Command { Enter, OtherKey, StartGame, PauseContinue, Help, About, PlayerAway };
 
 struct Transition {
     std::int32_t from;
@@ -80,6 +80,9 @@ void Apply(GameCommands& events, Command command) {
     case Command::About:
         events.OnAbout();
         break;
+    case Command::PlayerAway:
+        events.OnPlayerAway();
+        break;
     }
 }
 
@@ -98,22 +101,26 @@ constexpr Transition Table[] = {
     {StateTitle, Command::PauseContinue, StateTitle},
     {StateTitle, Command::Help, StateTitle},
     {StateTitle, Command::About, StateTitle},
+    {StateTitle, Command::PlayerAway, StateTitle},
     {StatePlaying, Command::Enter, StatePlaying},
     {StatePlaying, Command::StartGame, StatePlaying},
     {StatePlaying, Command::PauseContinue, StatePaused},
     {StatePlaying, Command::Help, StatePaused},
     {StatePlaying, Command::About, StatePaused},
+    {StatePlaying, Command::PlayerAway, StatePaused},
     {StatePaused, Command::Enter, StatePaused},
     {StatePaused, Command::StartGame, StatePlaying},
     {StatePaused, Command::PauseContinue, StatePlaying},
     {StatePaused, Command::Help, StatePaused},
     {StatePaused, Command::About, StatePaused},
+    {StatePaused, Command::PlayerAway, StatePaused},
     {StateOver, Command::Enter, StateTitle},
     {StateOver, Command::OtherKey, StateOver},
     {StateOver, Command::StartGame, StatePlaying},
     {StateOver, Command::PauseContinue, StateOver},
     {StateOver, Command::Help, StateOver},
     {StateOver, Command::About, StateOver},
+    {StateOver, Command::PlayerAway, StateOver},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllStates, TransitionTable, ::testing::ValuesIn(Table), TransitionName);
@@ -181,6 +188,35 @@ TEST_F(Commands, PlayTimeLeavesEveryPauseOut) {
     game.GameOver();
     EXPECT_EQ(window->timeLabel.text, "时间:04.000秒");
     EXPECT_EQ(game.Timing().ElapsedMs(), Int32(0));
+}
+
+TEST_F(Commands, ThePlayerGoingAwayPausesARunningGameAsThePauseCommandDoes) {
+    StartGame();
+    ticks.now += 700;
+    events.OnPlayerAway();
+    const std::vector<std::string> away = Steps();
+    EXPECT_EQ(game.Timing().ElapsedMs(), Int32(700));
+    events.OnPauseContinue();
+    log.Clear();
+    ticks.now += 700;
+    events.OnPauseContinue();
+    EXPECT_EQ(Steps(), away);
+}
+
+// The process stopped for two minutes between two steering ticks: the
+// ticks show the stall, and only one frame of it is play.
+TEST_F(Commands, AStallBetweenTwoTicksCountsOneFrameOfPlay) {
+    StartGame();
+    for (int i = 0; i < 4; ++i) {
+        ticks.now += 15;
+        events.OnSteeringTick();
+    }
+    ticks.now += 120000;
+    events.OnSteeringTick();
+    ticks.now += 15;
+    events.OnSteeringTick();
+    events.OnPauseContinue();
+    EXPECT_EQ(game.Timing().ElapsedMs(), Int32(4 * 15 + 100 + 15));
 }
 
 TEST_F(Commands, ReturningToTheTitleResetsTheStopwatch) {

@@ -3,6 +3,8 @@
 #include "GameState.h"
 #include "IKeyboard.h"
 
+#include <algorithm>
+
 namespace kestrov::testing {
 
 std::uint32_t GameModel::Clock() const {
@@ -38,6 +40,18 @@ void GameModel::TogglePause() {
     } else if (state_ == StatePaused) {
         EnterPlaying();
     }
+}
+
+void GameModel::GoAway() {
+    if (state_ == StatePlaying) {
+        LeavePlaying(StatePaused);
+    }
+}
+
+void GameModel::NoteTick() {
+    constexpr std::int64_t OneFrameMs = 100;
+    stalledMs_ += std::max<std::int64_t>(time_ - lastTick_ - OneFrameMs, 0);
+    lastTick_ = time_;
 }
 
 void GameModel::OpenHelp() {
@@ -81,11 +95,13 @@ void GameModel::EnterTitle() {
 
 void GameModel::EnterPlaying() {
     stretchStart_ = time_;
+    lastTick_ = time_;
+    stalledMs_ = 0;
     state_ = StatePlaying;
 }
 
 void GameModel::LeavePlaying(std::int32_t next) {
-    finishedMs_ += time_ - stretchStart_;
+    finishedMs_ += time_ - stretchStart_ - stalledMs_;
     state_ = next;
 }
 

@@ -28,6 +28,11 @@ public:
     void Enter();
     void StartGame();
     void TogglePause();
+    // The window minimised or the keyboard gone elsewhere.
+    void GoAway();
+    // A tick of the running game: a gap since the stretch began or the last
+    // tick counts one frame at most.
+    void NoteTick();
     void OpenHelp();
     void OpenAbout();
     void CloseAbout() { aboutOpen_ = false; }
@@ -49,6 +54,8 @@ private:
     std::uint32_t clockStart_;
     std::int64_t time_ = 0;
     std::int64_t stretchStart_ = 0;
+    std::int64_t lastTick_ = 0;
+    std::int64_t stalledMs_ = 0;
     std::int64_t finishedMs_ = 0;
     std::int32_t state_ = -1;
     bool gameStarted_ = false;

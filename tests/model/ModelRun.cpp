@@ -38,6 +38,7 @@ void ModelRun::Take(const Step& step) {
     case Action::OtherKey:
     case Action::StartGame:
     case Action::PauseContinue:
+    case Action::PlayerAway:
     case Action::Help:
     case Action::About:
         // The modal about window keeps keys and menus from the main window.
@@ -79,6 +80,9 @@ void ModelRun::Input(const Step& step) {
         // ignore it outside a game.
         rig_.events.OnPauseContinue();
         model_.TogglePause();
+    } else if (step.action == Action::PlayerAway) {
+        rig_.events.OnPlayerAway();
+        model_.GoAway();
     } else {
         HelpOrAbout(step);
     }
@@ -141,6 +145,7 @@ void ModelRun::SteeringTick() {
         return;
     }
     rig_.events.OnSteeringTick();
+    model_.NoteTick();
     model_.SteeringTick();
     Check();
 }
@@ -152,6 +157,7 @@ void ModelRun::FrameTick() {
     }
     const FieldSnapshot before = TakeSnapshot(rig_.game);
     rig_.events.OnFrameTick();
+    model_.NoteTick();
     const FieldSnapshot after = TakeSnapshot(rig_.game);
     const auto hit = FirstHit(before);
     if (hit) {

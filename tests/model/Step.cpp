@@ -14,6 +14,8 @@ const char* Name(Action action) {
         return "StartGame";
     case Action::PauseContinue:
         return "PauseContinue";
+    case Action::PlayerAway:
+        return "PlayerAway";
     case Action::Help:
         return "Help";
     case Action::CloseHelp:

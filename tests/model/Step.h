@@ -11,6 +11,7 @@ enum class Action : std::uint8_t {
     OtherKey,
     StartGame,
     PauseContinue,
+    PlayerAway,
     Help,
     CloseHelp,
     About,

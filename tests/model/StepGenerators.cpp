@@ -48,6 +48,7 @@ rc::Gen<Step> AnyStep() {
         {1, With(A::OtherKey, OtherKeyCodes())},
         {1, Plain(A::StartGame)},
         {3, Plain(A::PauseContinue)},
+        {1, Plain(A::PlayerAway)},
         {1, Plain(A::Help)},
         {1, Plain(A::CloseHelp)},
         {1, Plain(A::About)},

@@ -8,11 +8,37 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace kestrov {
 namespace {
+
+// While it lives, standard error of this process, and of every process it
+// starts, goes to a file.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const QString& path) : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int file =
+            open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    ~StandardErrorCapture() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+private:
+    int saved_;
+};
 
 // The about window with the desktop's own way of opening a link (run on a
 // real X server, whose platform hands links to xdg-open or a browser found
@@ -36,12 +62,13 @@ protected:
 
     void TearDown() override { qputenv("PATH", path); }
 
-    // An xdg-open that notes the address it was given and fails, as
-    // xdg-open does when no browser is configured.
+    // An xdg-open that complains, notes the address it was given and fails,
+    // as xdg-open does when no browser is configured.
     void InstallFailingXdgOpen() {
         QFile script(bin.filePath(QStringLiteral("xdg-open")));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.asked\"\nexit 3\n");
+        script.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+                     "printf '%s' \"$1\" > \"$0.asked\"\nexit 3\n");
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner);
     }
@@ -54,13 +81,16 @@ protected:
     struct Outcome {
         bool stillOpen = false;
         QStringList otherWindows;
+        QString saidOnStandardError;
     };
 
     // Clicks the link inside the modal about window, lets whatever follows
     // happen, then notes the window and every other window on screen.
     Outcome ClickTheLink(const std::function<bool()>& settled) {
         Outcome outcome;
+        const QString said = bin.filePath(QStringLiteral("stderr.txt"));
         QTimer::singleShot(0, &owner, [&] {
+            const StandardErrorCapture capture(said);
             auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
             if (about == nullptr) {
                 ADD_FAILURE() << "no modal about window";
@@ -82,6 +112,10 @@ protected:
             about->done(0);
         });
         AboutWindow::ShowModal(&owner);
+        QFile saidFile(said);
+        if (saidFile.open(QIODevice::ReadOnly)) {
+            outcome.saidOnStandardError = QString::fromUtf8(saidFile.readAll());
+        }
         return outcome;
     }
 
@@ -96,12 +130,14 @@ TEST_F(LinkWithoutBrowser, ALinkThatCannotBeOpenedShowsNothingAndLeavesTheWindow
     const Outcome nothingToOpenIt = ClickTheLink([] { return true; });
     EXPECT_TRUE(nothingToOpenIt.stillOpen);
     EXPECT_EQ(nothingToOpenIt.otherWindows, QStringList());
+    EXPECT_EQ(nothingToOpenIt.saidOnStandardError, QString());
 
     InstallFailingXdgOpen();
     const Outcome handlerFails = ClickTheLink([this] { return !Asked().isEmpty(); });
     EXPECT_EQ(Asked(), QString::fromLatin1(AboutWindow::DownloadSite));
     EXPECT_TRUE(handlerFails.stillOpen);
     EXPECT_EQ(handlerFails.otherWindows, QStringList());
+    EXPECT_EQ(handlerFails.saidOnStandardError, QString());
 }
 
 } // namespace

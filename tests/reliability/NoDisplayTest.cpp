@@ -1,11 +1,16 @@
 #include "DisplayCheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kestrov {
 namespace {
@@ -53,6 +58,166 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EnvironmentCase>& info) {
         return std::string(info.param.name);
     });
+
+struct ReachCase {
+    const char* name;
+    std::map<std::string, std::string> variables;
+    std::vector<const char*> arguments;
+    bool xAnswers;
+    bool waylandAnswers;
+    // Empty when the windows can appear, else the displays the line names.
+    std::string silent;
+};
+
+void PrintTo(const ReachCase& reach, std::ostream* out) {
+    *out << reach.name;
+}
+
+class DisplayReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(DisplayReachTest, ADisplayThatDoesNotAnswerIsNamedInTheLine) {
+    const ReachCase& c = GetParam();
+    std::vector<const char*> argv{"kestrov"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const auto lookup = [&](const char* name) -> const char* {
+        const auto found = c.variables.find(name);
+        return found == c.variables.end() ? nullptr : found->second.c_str();
+    };
+    std::vector<std::string> asked;
+    const DisplayCheck::Reach reach{[&](const std::string& display) {
+                                        asked.push_back("x " + display);
+                                        return c.xAnswers;
+                                    },
+                                    [&](const std::string& socket) {
+                                        asked.push_back("wayland " + socket);
+                                        return c.waylandAnswers;
+                                    }};
+    const std::string problem =
+        DisplayCheck::Problem(lookup, reach, static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(problem, c.silent.empty() ? std::string() : DisplayCheck::Unreachable(c.silent));
+    if (c.variables.count("XDG_RUNTIME_DIR") != 0 && !c.waylandAnswers && !c.xAnswers) {
+        EXPECT_EQ(asked.back(), "wayland /run/user/0/wayland-1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, DisplayReachTest,
+    ::testing::Values(
+        ReachCase{"XAnswers", {{"DISPLAY", ":0"}}, {}, true, false, ""},
+        ReachCase{"XSilent", {{"DISPLAY", ":99"}}, {}, false, false, "DISPLAY=:99"},
+        ReachCase{
+            "NonsenseDisplay", {{"DISPLAY", "nonsense"}}, {}, false, false, "DISPLAY=nonsense"},
+        ReachCase{"WaylandAnswers", {{"WAYLAND_DISPLAY", "wayland-0"}}, {}, false, true, ""},
+        ReachCase{"WaylandSilentInTheRuntimeDirectory",
+                  {{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/run/user/0"}},
+                  {},
+                  false,
+                  false,
+                  "WAYLAND_DISPLAY=wayland-1"},
+        ReachCase{"BothSilent",
+                  {{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "/tmp/gone"}},
+                  {},
+                  false,
+                  false,
+                  "DISPLAY=:99, WAYLAND_DISPLAY=/tmp/gone"},
+        ReachCase{"XSilentWaylandAnswers",
+                  {{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                  {},
+                  false,
+                  true,
+                  ""},
+        ReachCase{"PlatformNamedIsQtsToJudge",
+                  {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", "offscreen"}},
+                  {},
+                  false,
+                  false,
+                  ""},
+        ReachCase{"PlatformArgumentIsQtsToJudge",
+                  {{"DISPLAY", ":99"}},
+                  {"-platform", "offscreen"},
+                  false,
+                  false,
+                  ""}),
+    [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+
+// The program with only the given variables, in an empty working directory.
+struct ProgramRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString said;
+    bool saidOnStandardOutput = true;
+    bool leftACore = true;
+};
+
+ProgramRun RunWith(const std::map<QString, QString>& variables) {
+    ProgramRun run;
+    QTemporaryDir workingDirectory;
+    QProcessEnvironment scrubbed;
+    scrubbed.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    scrubbed.insert(QStringLiteral("HOME"), workingDirectory.path());
+    for (const auto& [name, value] : variables) {
+        scrubbed.insert(name, value);
+    }
+    QProcess game;
+    game.setProcessEnvironment(scrubbed);
+    game.setWorkingDirectory(workingDirectory.path());
+    game.start(program, {});
+    EXPECT_TRUE(game.waitForFinished(60000)) << game.errorString().toStdString();
+    run.exitCode = game.exitCode();
+    run.exitStatus = game.exitStatus();
+    run.said = QString::fromUtf8(game.readAllStandardError());
+    run.saidOnStandardOutput = !game.readAllStandardOutput().isEmpty();
+    run.leftACore = !QDir(workingDirectory.path()).isEmpty();
+    return run;
+}
+
+// A display number with no X server: no socket and no lock file.
+QString FreeXDisplay() {
+    for (int number = 150; number < 400; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+            return QStringLiteral(":%1").arg(number);
+        }
+    }
+    return QStringLiteral(":399");
+}
+
+// The socket a compositor left behind when it died: there, but refusing.
+bool LeaveDeadSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(server);
+    return bound;
+}
+
+TEST(UnreachableDisplay, TheProgramNamesItInOneLineAndEndsWithStatusOneInsteadOfAborting) {
+    ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";
+    QTemporaryDir runtime;
+    const QString deadWayland = QStringLiteral("kestrov-wt-dead-0");
+    ASSERT_TRUE(LeaveDeadSocket(runtime.filePath(deadWayland)));
+    const QString freeX = FreeXDisplay();
+    const std::map<QString, QString> environments[] = {
+        {{QStringLiteral("DISPLAY"), freeX}},
+        {{QStringLiteral("DISPLAY"), QStringLiteral("nonsense")}},
+        {{QStringLiteral("WAYLAND_DISPLAY"), deadWayland},
+         {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}},
+    };
+    const std::string named[] = {"DISPLAY=" + freeX.toStdString(), "DISPLAY=nonsense",
+                                 "WAYLAND_DISPLAY=" + deadWayland.toStdString()};
+    for (std::size_t i = 0; i < std::size(environments); ++i) {
+        SCOPED_TRACE(named[i]);
+        const ProgramRun run = RunWith(environments[i]);
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.said, QString::fromStdString(DisplayCheck::Unreachable(named[i])) + u'\n');
+        EXPECT_FALSE(run.saidOnStandardOutput);
+        EXPECT_FALSE(run.leftACore);
+    }
+}
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEndsWithStatusOneInsteadOfAborting) {
     ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace kestrov {
 namespace {
@@ -105,6 +106,47 @@ TEST_F(PlayTimeStopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) 
         stopwatch.Stop();
         EXPECT_EQ(stopwatch.ElapsedMs().Value(), 700 + c.elapsed);
     }
+}
+
+// Gaps between the game's ticks in one stretch, and the play time counted.
+TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
+    struct Stall {
+        const char* name;
+        std::vector<std::uint32_t> gaps; // before each tick; the last before Stop
+        std::int32_t counted;
+    };
+    const Stall cases[] = {
+        {"steady steering ticks", {15, 15, 15, 15, 15}, 75},
+        {"a gap of exactly one frame", {100, 15}, 115},
+        {"a 125 s stop of the process", {15, 125000, 15, 15}, 145},
+        {"a stall before the first tick", {60000, 15}, 115},
+        {"two stalls", {15, 500, 15, 300, 15}, 245},
+        {"a long gap before Stop that no tick revealed", {15, 15, 400}, 430},
+    };
+    for (const Stall& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTickCounter counter;
+        Stopwatch stopwatch(counter);
+        counter.now = 4294967200u;
+        stopwatch.Start();
+        for (std::size_t i = 0; i + 1 < c.gaps.size(); ++i) {
+            counter.Advance(c.gaps[i]);
+            stopwatch.NoteTick();
+        }
+        counter.Advance(c.gaps.back());
+        stopwatch.Stop();
+        EXPECT_EQ(stopwatch.ElapsedMs().Value(), c.counted);
+    }
+}
+
+TEST_F(PlayTimeStopwatch, ForgetsAStallOfTheStretchBeforeWhenTheNextStarts) {
+    watch.Start();
+    ticks.Advance(10000);
+    watch.NoteTick();
+    watch.Stop();
+    ticks.Advance(5000);
+    Play(300);
+    EXPECT_EQ(watch.ElapsedMs().Value(), 400);
 }
 
 TEST_F(PlayTimeStopwatch, ReachesTheLargestTotalExactly) {

@@ -160,6 +160,24 @@ TEST_F(AboutWindowTest, ClickingTheLinkOpensTheDownloadSiteAndLeavesTheWindowOpe
     EXPECT_EQ(opener.opened, QStringList({"https://fernhollow.example/"}));
 }
 
+TEST_F(AboutWindowTest, ADoubleClickOnTheLinkOpensTheSiteOnce) {
+    WhileOpen([](AboutWindow& about) {
+        QLabel* link = Find<QLabel>(about, "SiteLink");
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseDClick(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton);
+    });
+    EXPECT_EQ(opener.opened, QStringList({"https://fernhollow.example/"}));
+}
+
+// The main window has the game's icon; the about window shows none.
+TEST_F(AboutWindowTest, ShowsNoIconOfItsOwnOrItsOwners) {
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    owner.setWindowIcon(QIcon(icon));
+    WhileOpen([](AboutWindow& about) { EXPECT_TRUE(about.windowIcon().isNull()); });
+}
+
 TEST_F(AboutWindowTest, PressingAndReleasingOutsideTheLinkOpensNothing) {
     WhileOpen([](AboutWindow& about) {
         QLabel* link = Find<QLabel>(about, "SiteLink");

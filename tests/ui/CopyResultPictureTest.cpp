@@ -65,6 +65,16 @@ TEST_F(CopyingTheResultPicture, CopyingTwiceGivesTheSamePicture) {
     expectedMessageBoxes = 2;
 }
 
+// The window system sends a double click as a press, a release, a double
+// click and a release.
+TEST_F(CopyingTheResultPicture, ADoubleClickCopiesOnce) {
+    QWidget& copy = Control("CopyLink");
+    QTest::mouseClick(&copy, Qt::LeftButton);
+    QTest::mouseDClick(&copy, Qt::LeftButton);
+    QTest::mouseRelease(&copy, Qt::LeftButton);
+    expectedMessageBoxes = 1;
+}
+
 TEST_F(CopyingTheResultPicture, CopiesThePanelWhileAnotherWindowCoversIt) {
     QWidget cover;
     cover.setAttribute(Qt::WA_ShowWithoutActivating);

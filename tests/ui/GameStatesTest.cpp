@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace kestrov::testing {
 namespace {
@@ -46,9 +47,10 @@ protected:
         EXPECT_EQ(Window().ShipSprite().pos(), QPoint(2 + 282, 2 + 232));
     }
 
+    // Five seconds of play with the ship idle, then frames until the hit.
     void GoToResultPanel() {
         PressKey(Qt::Key_Return);
-        ticks.Advance(5000);
+        RunClock(5000);
         ASSERT_LT(PlayUntilOver(1000), 1000);
     }
 };
@@ -74,6 +76,43 @@ TEST_F(GameStates, TheKeypadEnterCountsAsEnterWhicheverControlHasTheFocus) {
     PressKey(Qt::Key_Enter, Qt::KeypadModifier);
     ExpectPlaying();
 }
+
+struct EnterCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool repeat;
+    bool starts;
+};
+
+void PrintTo(const EnterCase& enter, std::ostream* out) {
+    *out << enter.name;
+}
+
+class EnterKinds : public GameStates, public ::testing::WithParamInterface<EnterCase> {};
+
+// Only a fresh press of Enter alone (Shift and the keypad do not change it)
+// gives the character 13.
+TEST_P(EnterKinds, OnlyAPlainFreshEnterStartsAGameFromTheTitle) {
+    const EnterCase& enter = GetParam();
+    QTest::simulateEvent(Window().windowHandle(), true, enter.key, enter.modifiers,
+                         QStringLiteral("\r"), enter.repeat);
+    QTest::simulateEvent(Window().windowHandle(), false, enter.key, enter.modifiers,
+                         QStringLiteral("\r"), false);
+    EXPECT_EQ(State(), enter.starts ? StatePlaying : StateTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, EnterKinds,
+    ::testing::Values(EnterCase{"Plain", Qt::Key_Return, Qt::NoModifier, false, true},
+                      EnterCase{"Shift", Qt::Key_Return, Qt::ShiftModifier, false, true},
+                      EnterCase{"Keypad", Qt::Key_Enter, Qt::KeypadModifier, false, true},
+                      EnterCase{"Ctrl", Qt::Key_Return, Qt::ControlModifier, false, false},
+                      EnterCase{"Alt", Qt::Key_Return, Qt::AltModifier, false, false},
+                      EnterCase{"CtrlOnTheKeypad", Qt::Key_Enter,
+                                Qt::KeypadModifier | Qt::ControlModifier, false, false},
+                      EnterCase{"AutoRepeated", Qt::Key_Return, Qt::NoModifier, true, false}),
+    [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameStates, F4PausesWithTheCaptionMarkedAndContinuesTheSameGame) {
     PressKey(Qt::Key_Return);
@@ -135,6 +174,66 @@ TEST_F(GameStates, AHitEndsTheGameOnAFilledResultPanel) {
     }
     EXPECT_EQ(Window().ResultIdLabel().height(),
               2 * Window().ResultIdLabel().fontMetrics().lineSpacing());
+}
+
+// A held key repeats as presses alone, as the X server is asked to make it.
+TEST_F(GameStates, EnterHeldOnTheResultPanelReturnsToTheTitleAndStartsNoGame) {
+    GoToResultPanel();
+    QWindow* window = Window().windowHandle();
+    QTest::simulateEvent(window, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QTest::simulateEvent(window, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+    }
+    QTest::simulateEvent(window, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         false);
+    EXPECT_EQ(State(), StateTitle);
+    EXPECT_TRUE(TitleFaceShown());
+}
+
+TEST_F(GameStates, F1AndF4HeldDownActOncePerPress) {
+    QWindow* window = Window().windowHandle();
+    auto hold = [window](Qt::Key key) {
+        QTest::simulateEvent(window, true, key, Qt::NoModifier, QString(), false);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            QTest::simulateEvent(window, true, key, Qt::NoModifier, QString(), true);
+        }
+        QTest::simulateEvent(window, false, key, Qt::NoModifier, QString(), false);
+    };
+    PressKey(Qt::Key_Return);
+    FrameTicks(3);
+    hold(Qt::Key_F1);
+    ExpectPlaying();
+    FrameTicks(3);
+    hold(Qt::Key_F1);
+    EXPECT_EQ(Game().Meteorite(0).Y(), Int16(250)) << "the repeats started new games";
+    hold(Qt::Key_F4);
+    EXPECT_EQ(State(), StatePaused);
+    EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
+}
+
+TEST_F(GameStates, MinimisingPausesARunningGameAndRestoringLeavesItPaused) {
+    Window().showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(State(), StateTitle);
+    Window().showNormal();
+    QCoreApplication::processEvents();
+
+    PressKey(Qt::Key_Return);
+    ticks.Advance(60);
+    Window().showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(State(), StatePaused);
+    EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
+    EXPECT_EQ(Pause().text(), QStringLiteral("继续"));
+    EXPECT_TRUE(TimersStopped());
+    EXPECT_EQ(Game().Timing().ElapsedMs(), Int32(60));
+
+    ticks.Advance(6000);
+    Window().showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(State(), StatePaused);
+    EXPECT_EQ(Game().Timing().ElapsedMs(), Int32(60));
 }
 
 TEST_F(GameStates, EnterOnTheResultPanelReturnsToTheTitleAndASecondEnterPlays) {

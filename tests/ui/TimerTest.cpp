@@ -1,6 +1,8 @@
 #include "Timer.h"
 
+#include "FakeTickCounter.h"
 #include "TickCatchUp.h"
+#include "TimerHold.h"
 #include "UiTestMain.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,41 @@ TEST(TickCatchUp, ARestartOwesNothingForTheTimeBefore) {
     catchUp.Restart();
     EXPECT_EQ(catchUp.Due(100), 1);
     EXPECT_EQ(catchUp.Due(300), 2);
+}
+
+// The frame timer: after a hold-up one tick, at the pace it had.
+TEST(TickCatchUp, WithOneAtMostRunsOneTickAfterAHoldUpAndKeepsItsPace) {
+    TickCatchUp frame(100, 1);
+    frame.Restart();
+    EXPECT_EQ(frame.Due(100), 1);
+    EXPECT_EQ(frame.Due(450), 1);
+    EXPECT_EQ(frame.NextDueMs(), 500);
+    EXPECT_EQ(frame.Due(500), 1);
+    EXPECT_EQ(frame.NextDueMs(), 600);
+}
+
+// Paused after 60 ms of an interval and continued minutes later, the timer
+// ticks when the other 40 ms have run, not a whole interval later.
+TEST(Timer, EnabledAgainItTicksWhenTheRestOfItsIntervalHasRun) {
+    FakeTickCounter clock;
+    QObject owner;
+    Timer timer(&owner, QStringLiteral("FrameTimer"), 100, 1, clock);
+    TimerHold hold;
+    timer.installEventFilter(&hold);
+    int ticks = 0;
+    QObject::connect(&timer, &Timer::Tick, [&] { ++ticks; });
+
+    timer.SetEnabled(true);
+    clock.Advance(60);
+    timer.SetEnabled(false);
+    clock.Advance(300000);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timer.DueInMs(), 40);
+    clock.Advance(40);
+    EXPECT_EQ(timer.DueInMs(), 0);
+    timer.Deliver();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(timer.DueInMs(), 100);
 }
 
 // The event loop is held up for seven intervals: the first timeout after it

@@ -61,6 +61,17 @@ void GameFixture::FrameTicks(int count) {
     }
 }
 
+void GameFixture::RunClock(int ms) {
+    for (int i = 0; i < ms; ++i) {
+        ticks.Advance(1);
+        for (Timer* timer : {&Window().SteeringTimer(), &Window().FrameTimer()}) {
+            if (timer->Enabled() && timer->DueInMs() == 0) {
+                timer->Deliver();
+            }
+        }
+    }
+}
+
 int GameFixture::PlayUntilOver(int limit) {
     int played = 0;
     while (State() == StatePlaying && played < limit) {

@@ -35,6 +35,9 @@ protected:
     void Choose(const char* name) { Action(name).trigger(); }
     void SteeringTicks(int count);
     void FrameTicks(int count);
+    // The held timers run by the fake clock, a millisecond at a time: each
+    // tick falls due when it would on the desktop, and runs then.
+    void RunClock(int ms);
     // Frame ticks until the game is over, at most the given number.
     int PlayUntilOver(int limit);
     QWidget& Control(const char* name);

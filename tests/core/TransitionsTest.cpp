@@ -36,9 +36,12 @@ std::string Name(Command command) {
         return "PauseContinue";
     case Command::Help:
         return "Help";
-    default:
+    case Command::About:
         return "About";
+    case Command::PlayerAway:
+        return "PlayerAway";
     }
+    return "Unknown";
 }
 
 // "TitleThenEnterIsPlaying": the state, the command and the state it leads to.

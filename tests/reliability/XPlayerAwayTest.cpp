@@ -53,8 +53,12 @@ TEST_F(PlayerAway, AnotherProgramTakingTheKeyboardPausesTheGameAndNothingContinu
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
     EXPECT_EQ(Action("PauseItem").text(), QStringLiteral("继续"));
 
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    // Asked again until the server gives it: on a loaded machine a request
+    // made while the other program still settles can be lost.
+    ASSERT_TRUE(WaitFor([this] {
+        Window().activateWindow();
+        return QTest::qWaitForWindowActive(&Window(), 200);
+    }));
     QTest::qWait(100);
     EXPECT_EQ(State(), StatePaused);
 }

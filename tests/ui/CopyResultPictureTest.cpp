@@ -44,9 +44,11 @@ TEST_F(CopyingTheResultPicture, PutsThePanelAsShownOnTheClipboardAndSaysSo) {
     EXPECT_EQ(picture, PanelAsShown());
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
-    for (const char* label : {"TimeLabel", "ResultIdLabel", "CopyLink", "Signature"}) {
+    for (const char* label :
+         {"TimeLabel", "StarsLabel", "RankLabel", "ResultIdLabel", "CopyLink", "Signature"}) {
         EXPECT_TRUE(HasWhiteText(picture, InPanel(label))) << label;
     }
+    ExpectThePanelAsDesigned(picture);
 
     expectedMessageBoxes = 1;
     ASSERT_EQ(messageBoxes.Boxes().size(), 1);
@@ -75,7 +77,9 @@ TEST_F(CopyingTheResultPicture, CopiesThePanelWhileAnotherWindowCoversIt) {
 
     ClickCopy();
     expectedMessageBoxes = 1;
-    EXPECT_EQ(ClipboardPicture(), PanelAsShown());
+    const QImage picture = ClipboardPicture();
+    EXPECT_EQ(picture, PanelAsShown());
+    ExpectThePanelAsDesigned(picture);
 }
 
 // The copy command lives on the result panel and nowhere else.

@@ -4,6 +4,7 @@
 #include "EtchedFrame.h"
 #include "GameFixture.h"
 #include "GameState.h"
+#include "ShownDrawing.h"
 #include "UiTestMain.h"
 #include "WrappedLabel.h"
 
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ using testing::DesignControl;
 using testing::DesignFont;
 using testing::ExpectDesignLayout;
 using testing::NoText;
+using testing::ShownDrawing;
 using testing::WindowFont;
 
 const QString RuleLine1 = QStringLiteral("通过控制战舰的移动，避开陨石的撞击。");
@@ -173,35 +174,21 @@ TEST_F(HelpWindowTest, PlacesEveryControlAtItsDesignRectangleInItsDesignFont) {
 // Each key picture shows at its own size from its control's top-left corner:
 // every opaque pixel of the drawing is on the screen where it belongs.
 TEST_F(HelpWindowTest, ShowsEachKeyPictureAtItsOwnSizeFromItsControlsCorner) {
-    const QString drawings = qEnvironmentVariable("KESTROV_PICTURES_DIR");
-    ASSERT_FALSE(drawings.isEmpty());
     HelpWindow* help = ShowHelp();
     ASSERT_NE(help, nullptr);
-    QCoreApplication::sendPostedEvents();
-    const QImage screen = help->screen()->grabWindow(help->winId()).toImage();
+    const QImage screen = ShownDrawing::Screen(*help);
     for (const auto& [name, file] :
          {std::pair{"F1Key", "key-f1.png"}, std::pair{"F4Key", "key-f4.png"},
           std::pair{"ArrowKeys", "arrow-keys.png"}}) {
         SCOPED_TRACE(name);
-        const QImage drawing = QImage(drawings + QLatin1Char('/') + QString::fromLatin1(file))
-                                   .convertToFormat(QImage::Format_ARGB32);
+        const QImage drawing = ShownDrawing::Drawing(QString::fromLatin1(file));
         ASSERT_FALSE(drawing.isNull());
         auto* control = help->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr);
-        const QPoint corner = control->mapTo(help, QPoint(0, 0));
-        int opaque = 0;
-        int wrong = 0;
-        for (int y = 0; y < drawing.height(); ++y) {
-            for (int x = 0; x < drawing.width(); ++x) {
-                const QRgb drawn = drawing.pixel(x, y);
-                if (qAlpha(drawn) == 255) {
-                    ++opaque;
-                    wrong += (screen.pixel(corner + QPoint(x, y)) & 0xFFFFFF) != (drawn & 0xFFFFFF);
-                }
-            }
-        }
-        EXPECT_GE(opaque, drawing.width() * drawing.height() / 2);
-        EXPECT_EQ(wrong, 0);
+        EXPECT_GE(ShownDrawing::OpaquePixels(drawing), drawing.width() * drawing.height() / 2);
+        EXPECT_EQ(
+            ShownDrawing::OpaquePixelsNotShown(screen, control->mapTo(help, QPoint(0, 0)), drawing),
+            0);
     }
 }
 

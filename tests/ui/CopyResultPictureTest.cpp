@@ -150,6 +150,21 @@ TEST_F(CopySteps, DrawTheFaceIntoResultPictureThenHandItToTheClipboardThenTell) 
     EXPECT_EQ(platform.calls, QStringList({"DoEvents", "Clear", "SetData", "MsgBox"}));
     EXPECT_EQ(resultPicture, FaceAsShown().convertToFormat(resultPicture.format()));
     EXPECT_EQ(platform.given, resultPicture);
+
+    // The face's inner area from its corner (2, 2): black, with white text
+    // where the label stands at (10, 10), and nothing left of the grey.
+    const QRect label(QPoint(8, 8), text.size());
+    int white = 0;
+    int stray = 0;
+    for (int y = 0; y < resultPicture.height(); ++y) {
+        for (int x = 0; x < resultPicture.width(); ++x) {
+            const QRgb pixel = resultPicture.pixel(x, y) & 0xFFFFFF;
+            white += label.contains(x, y) && pixel == 0xFFFFFF ? 1 : 0;
+            stray += !label.contains(x, y) && pixel != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(stray, 0);
 }
 
 struct FailureCase {

@@ -1,6 +1,7 @@
 #include "PanelReference.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cstdlib>
 
 namespace kestrov::testing {

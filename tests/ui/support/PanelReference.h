@@ -15,12 +15,12 @@ struct PanelReference {
         QRect area;
     };
 
-    // The panel's black rectangle: design (240, 240, 8535, 6975) in twips.
-    static QRect Panel() { return {16, 16, 569, 465}; }
-    // The medal: design (600, 600) inside the panel, 137 x 137.
+    // The medal: design (600, 600) inside the panel, which stands at
+    // (240, 240) inside the face, in twips; 137 x 137 pixels.
     static QRect Medal() { return {56, 56, 137, 137}; }
     // Each label's design corner with room for its text to the right and
-    // below, short of the next control.
+    // below, short of the next control and within the panel, whose right
+    // and bottom edges are at 585 and 481.
     static std::vector<Band> LabelBands();
 
     // The medal's picture as it shows on black at the device pixel ratio.
@@ -30,6 +30,7 @@ struct PanelReference {
     // black; the picture is in device pixels at the given ratio.
     static int MedalMismatches(const QImage& picture, int ratio);
     static int StrayPixels(const QImage& picture, int ratio);
+    // Whether any pixel of the logical rectangle is white: text.
     static bool HasWhite(const QImage& picture, const QRect& logical, int ratio);
 };
 

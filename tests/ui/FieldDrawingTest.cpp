@@ -2,6 +2,7 @@
 #include "FieldPicture.h"
 #include "GameFixture.h"
 #include "GameState.h"
+#include "ShownDrawing.h"
 #include "UiTestMain.h"
 
 #include <QPainter>
@@ -104,8 +105,7 @@ TEST_F(FieldDrawing, AMeteoriteBeneathTheSpriteShowsThroughItsTransparentPixels)
     Window().Field().DrawDot(static_cast<float>(dot.x() * 600 / 596 - 300),
                              static_cast<float>(250 - dot.y() * 500 / 496), RGB(247, 228, 2));
 
-    const QImage picture =
-        QImage(QStringLiteral(":/pictures/plane.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = ShownDrawing::Drawing(QStringLiteral("plane.png"));
     ASSERT_EQ(picture.size(), sprite.size());
     const QImage beneath = Window().Field().Drawn();
     const QImage shown = FieldPicture::Shown(Window());

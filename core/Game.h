@@ -5,7 +5,7 @@
 #include "IMainWindow.h"
 #include "Meteorite.h"
 #include "Ship.h"
-#include "Stopwatch.h"
+#include "WatchedStopwatch.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +45,7 @@ public:
     kestrov::Meteorite& Meteorite(Int16 index) const;
     // Releases the meteorite in a slot and stores a fresh one there.
     void RenewMeteorite(Int16 index);
-    Stopwatch& Timing() { return timing_; }
+    WatchedStopwatch& Timing() { return timing_; }
     IRandom& Random() { return random_; }
 
     // The main window, created and loaded on first access.
@@ -61,7 +61,7 @@ private:
 
     WindowFactory createWindow_;
     IMainWindow* window_ = nullptr;
-    Stopwatch timing_;
+    WatchedStopwatch timing_;
     IRandom& random_;
     IGuidSource& guids_;
 

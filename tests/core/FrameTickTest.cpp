@@ -84,6 +84,32 @@ TEST_F(FrameTick, AMeteoriteBeyondTheMarginIsDrawnOnceMoreThenRenewedUnmoved) {
     EXPECT_EQ(game.Meteorite(0).Y(), Int16(248));
 }
 
+TEST_F(FrameTick, AMeteoriteAtTheRightMarginMovesOnceMoreThenIsRenewedUnmoved) {
+    StartUp();
+    // Slot 0 from the bottom edge at x = -4 with SpeedX 13 and SpeedY 2: after
+    // 24 moves it stands at x = 308; the other slots fall from (2, 250).
+    random.Queue({0.3, 0.6, 0.015, 0.95, 0.0});
+    events.OnKeyPress(13);
+    ASSERT_EQ(game.Meteorite(0).X(), Int16(-4));
+    ASSERT_EQ(game.Meteorite(0).SpeedX(), Int16(13));
+    Frames(24);
+    ASSERT_EQ(game.Meteorite(0).X(), Int16(308));
+    log.Clear();
+    Frames(1);
+    EXPECT_EQ(Dots().front(), "Field.DrawDot (308, -202), 189687");
+    EXPECT_EQ(game.Meteorite(0).X(), Int16(321)) << "308 is inside and moves";
+    log.Clear();
+    Frames(1);
+    EXPECT_EQ(Dots().front(), "Field.DrawDot (321, -200), 189687");
+    EXPECT_EQ(game.Meteorite(0).X(), Int16(2)) << "renewed";
+    EXPECT_EQ(game.Meteorite(0).Y(), Int16(250)) << "renewed, not moved";
+    log.Clear();
+    Frames(1);
+    EXPECT_EQ(Dots().front(), "Field.DrawDot (2, 250), 189687");
+    EXPECT_EQ(game.Meteorite(0).Y(), Int16(248));
+    ASSERT_EQ(game.State(), StatePlaying);
+}
+
 TEST_F(FrameTick, TheFieldAlwaysHoldsFiftyFourMeteoritesWithinTheirBounds) {
     ClockSeededRandom chance([] { return std::uint64_t{99}; });
     Game game(

@@ -11,7 +11,8 @@
 namespace kestrov::testing {
 
 // The game over fakes; the window is created on the game's first
-// touch of a control, exactly as the real one is.
+// touch of a control, exactly as the real one is. The stopwatch's calls go
+// into the same log as the window's steps.
 struct GameRig {
     GameRig()
         : game(
@@ -21,7 +22,9 @@ struct GameRig {
                   return *window;
               },
               ticks, random, guids),
-          events(game, keys) {}
+          events(game, keys) {
+        game.Timing().SetWatcher([this](const std::string& call) { log.Add("Stopwatch." + call); });
+    }
 
     // Start-up, then a fresh log.
     void StartUp() {

@@ -15,15 +15,17 @@ const std::vector<std::string> LoadSettings = {
     "Field.DotSize=8",       "ResultPicture.Width=9000", "ResultPicture.Height=7500",
 };
 
+// The stopwatch is zeroed last.
 const std::vector<std::string> TitleSteps = {
     "PauseItem.Enabled=False", "TitleFace.Picture=Title", "ResultPanel.Visible=False",
-    "TitleFace.Left=120",      "Field.Left=-12000",
+    "TitleFace.Left=120",      "Field.Left=-12000",       "Stopwatch.Reset",
 };
 
+// The stopwatch starts last, once the timers run.
 const std::vector<std::string> PlayingSteps = {
     "TitleFace.Left=-12000",   "Field.Left=120",           "PauseItem.Text=暂停",
     "PauseItem.Enabled=True",  "MainWindow.Title=Kestrov", "SteeringTimer.Enabled=True",
-    "FrameTimer.Enabled=True",
+    "FrameTimer.Enabled=True", "Stopwatch.Start",
 };
 
 const std::vector<std::string> NewGameSteps = {
@@ -62,10 +64,19 @@ TEST_F(States, EnterOnTheTitleEntersPlayingThenMakesANewGame) {
     EXPECT_EQ(game.State(), StatePlaying);
 }
 
+TEST_F(States, TheStartCommandZeroesTheStopwatchBeforeItEntersPlayingAndMakesANewGame) {
+    StartGame();
+    events.OnNewGame();
+    EXPECT_THAT(Steps(),
+                ElementsAreArray(Joined({{"Stopwatch.Reset"}, PlayingSteps, NewGameSteps})));
+    EXPECT_EQ(game.State(), StatePlaying);
+}
+
 TEST_F(States, PausingStopsTimersAndMarksTheCaption) {
     StartGame();
     events.OnPauseContinue();
-    EXPECT_THAT(Steps(), ElementsAre("PauseItem.Text=继续", "MainWindow.Title=Kestrov-[已暂停]",
+    EXPECT_THAT(Steps(), ElementsAre("Stopwatch.Stop", "PauseItem.Text=继续",
+                                     "MainWindow.Title=Kestrov-[已暂停]",
                                      "SteeringTimer.Enabled=False", "FrameTimer.Enabled=False"));
     EXPECT_EQ(game.State(), StatePaused);
 }
@@ -83,12 +94,14 @@ TEST_F(States, GameOverShowsTheResultPanelThenFillsIt) {
     StartGame();
     game.GameOver();
     EXPECT_THAT(Steps(),
-                ElementsAre("PauseItem.Enabled=False", "TitleFace.Picture=Nothing",
-                            "ResultPanel.Visible=True", "TitleFace.Left=120", "Field.Left=-12000",
-                            "Field.Clear", "SteeringTimer.Enabled=False",
-                            "FrameTimer.Enabled=False", "TimeLabel.Text=时间:00.000秒",
+                ElementsAre("Stopwatch.Stop", "PauseItem.Enabled=False",
+                            "TitleFace.Picture=Nothing", "ResultPanel.Visible=True",
+                            "TitleFace.Left=120", "Field.Left=-12000", "Field.Clear",
+                            "SteeringTimer.Enabled=False", "FrameTimer.Enabled=False",
+                            "Stopwatch.ElapsedMs", "TimeLabel.Text=时间:00.000秒",
                             "StarsLabel.Text=水平:☆☆☆☆☆☆☆☆☆", "RankLabel.Text=头衔:见习飞行员",
-                            "ResultIdLabel.Text=GUID:\r\n1234ABCD-00EF-4A01-8001020304050607"));
+                            "ResultIdLabel.Text=GUID:\r\n1234ABCD-00EF-4A01-8001020304050607",
+                            "Stopwatch.Reset"));
     EXPECT_EQ(game.State(), StateOver);
 }
 

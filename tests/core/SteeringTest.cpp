@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <cstdlib>
+
 namespace kestrov::testing {
 namespace {
 
@@ -101,16 +103,52 @@ TEST_F(Steering, AFailedKeyboardSnapshotCountsAsNoKeyDown) {
     EXPECT_EQ(Ship(), std::make_pair(-16, 16));
 }
 
+struct Walk {
+    const char* direction;
+    void (Ship::*move)();
+    std::pair<int, int> stop;
+};
+
+// The field's edges and the sprite's size in field units.
+constexpr int FieldLeft = -300;
+constexpr int FieldRight = 300;
+constexpr int FieldTop = 250;
+constexpr int FieldBottom = -250;
+constexpr int SpriteSize = 32;
+
+bool Even(int value) {
+    return value % 2 == 0;
+}
+
+// Walks a new ship in one direction until it stops, looking at every
+// position on the way: each step is 2 units, every position is even, and
+// the whole sprite stays on the field.
 TEST(Ship, TakesOnlyEvenPositionsWithinItsSprite) {
-    Ship ship;
-    for (int i = 0; i < 300; ++i) {
-        ship.MoveRight();
-        ship.MoveDown();
+    const Walk walks[] = {
+        {"left", &Ship::MoveLeft, {-300, 16}},
+        {"right", &Ship::MoveRight, {268, 16}},
+        {"up", &Ship::MoveUp, {-16, 250}},
+        {"down", &Ship::MoveDown, {-16, -218}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.direction);
+        Ship ship;
+        std::pair<int, int> before{ship.X().Value(), ship.Y().Value()};
+        for (int step = 0; step < 400; ++step) {
+            (ship.*walk.move)();
+            const std::pair<int, int> at{ship.X().Value(), ship.Y().Value()};
+            ASSERT_TRUE(Even(at.first) && Even(at.second)) << at.first << ", " << at.second;
+            ASSERT_GE(at.first, FieldLeft);
+            ASSERT_LE(at.first + SpriteSize, FieldRight);
+            ASSERT_LE(at.second, FieldTop);
+            ASSERT_GE(at.second - SpriteSize, FieldBottom);
+            const int moved =
+                std::abs(at.first - before.first) + std::abs(at.second - before.second);
+            ASSERT_TRUE(moved == 2 || (moved == 0 && at == walk.stop)) << "step " << step;
+            before = at;
+        }
+        EXPECT_EQ(before, walk.stop);
     }
-    EXPECT_EQ(ship.X(), Int16(268));
-    EXPECT_EQ(ship.Y(), Int16(-218));
-    EXPECT_EQ(ship.X().Value() + 32, 300);
-    EXPECT_EQ(ship.Y().Value() - 32, -250);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <algorithm>
+
 namespace kestrov::testing {
 namespace {
 
@@ -130,11 +132,24 @@ INSTANTIATE_TEST_SUITE_P(AllStates, TransitionTable, ::testing::ValuesIn(Table),
 
 class Commands : public GameFixture {};
 
+// Outside a running game the window opens and nothing else happens; a
+// running game is paused first.
 TEST_F(Commands, HelpAndAboutShowTheirWindowsInEveryState) {
-    StartUp();
-    events.OnHelp();
-    events.OnAbout();
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"HelpWindow.Show", "AboutWindow.Show"}));
+    for (const std::int32_t state : {StateTitle, StatePlaying, StatePaused, StateOver}) {
+        for (const Command command : {Command::Help, Command::About}) {
+            const std::string shown =
+                command == Command::Help ? "HelpWindow.Show" : "AboutWindow.Show";
+            GameRig rig;
+            Reach(rig, state);
+            Apply(rig.events, command);
+            ASSERT_FALSE(rig.Steps().empty()) << Name(state) << " " << shown;
+            EXPECT_EQ(rig.Steps().back(), shown) << Name(state);
+            EXPECT_EQ(std::count(rig.Steps().begin(), rig.Steps().end(), shown), 1) << Name(state);
+            if (state != StatePlaying) {
+                EXPECT_EQ(rig.Steps().size(), 1u) << Name(state) << " " << shown;
+            }
+        }
+    }
 }
 
 TEST_F(Commands, HelpWhilePlayingPausesBeforeTheWindowOpens) {
@@ -222,14 +237,22 @@ TEST_F(Commands, AStallBetweenTwoTicksCountsOneFrameOfPlay) {
     EXPECT_EQ(game.Timing().ElapsedMs(), Int32(4 * 15 + 100 + 15));
 }
 
+// A game over zeroes the stopwatch itself, so the title's own reset shows
+// only after a game over that failed before its last step.
 TEST_F(Commands, ReturningToTheTitleResetsTheStopwatch) {
     StartGame();
     ticks.now += 3000;
     events.OnPauseContinue();
     ASSERT_EQ(game.Timing().ElapsedMs(), Int32(3000));
     events.OnNewGame();
-    game.GameOver();
+    EXPECT_EQ(game.Timing().ElapsedMs(), Int32(0)) << "the start command kept the old total";
+    ticks.now += 2000;
+    log.failAt = "RankLabel.Text=头衔:见习飞行员";
+    EXPECT_THROW(game.GameOver(), RuntimeError);
+    ASSERT_EQ(game.State(), StateOver);
+    ASSERT_EQ(game.Timing().ElapsedMs(), Int32(2000));
     events.OnKeyPress(13);
+    ASSERT_EQ(game.State(), StateTitle);
     EXPECT_EQ(game.Timing().ElapsedMs(), Int32(0));
 }
 

@@ -1,5 +1,7 @@
 #include "AboutWindow.h"
 
+#include "DesignLayout.h"
+#include "ShownDrawing.h"
 #include "UiTestMain.h"
 #include "UrlOpener.h"
 #include "WrappedLabel.h"
@@ -15,6 +17,12 @@
 
 namespace kestrov {
 namespace {
+
+using testing::DesignControl;
+using testing::ExpectDesignLayout;
+using testing::NoText;
+using testing::ShownDrawing;
+using testing::WindowFont;
 
 class RecordingOpener : public UrlOpener {
 public:
@@ -221,6 +229,66 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         CloseCase{"CloseBox", [](AboutWindow& about) { about.close(); }, false}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+// Arial at the design's points, at 96 dpi, in the face of Arial's metrics;
+// the button's caption is in the window's default font.
+const std::vector<DesignControl> AboutControls = {
+    {"Warship", "", QRect(24, 16, 64, 64), NoText},
+    {"Title", "", QRect(120, 24, 0, 0), {"Liberation Sans", 32, true}},
+    {"Version", "", QRect(128, 64, 0, 0), {"Liberation Sans", 12, false}},
+    {"Content", "", QRect(24, 96, 289, 89), {"Liberation Sans", 15, false}},
+    {"CloseButton", "", QRect(224, 200, 81, 25), WindowFont},
+    {"SiteLink", "", QRect(24, 205, 0, 0), {"Liberation Sans", 13, false}},
+};
+
+TEST_F(AboutWindowTest, PlacesEveryControlAtItsDesignRectangleInItsDesignFont) {
+    WhileOpen([](AboutWindow& about) { ExpectDesignLayout(about, AboutControls); });
+}
+
+TEST_F(AboutWindowTest, ShowsTheWarshipDrawingAtItsOwnSizeFillingItsPlace) {
+    const QImage drawing = ShownDrawing::Drawing(QStringLiteral("plane-large.png"));
+    ASSERT_EQ(drawing.size(), QSize(64, 64));
+    WhileOpen([&drawing](AboutWindow& about) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        const QImage screen = ShownDrawing::Screen(about);
+        EXPECT_GE(ShownDrawing::OpaquePixels(drawing), 500);
+        EXPECT_EQ(ShownDrawing::OpaquePixelsNotShown(screen, QPoint(24, 16), drawing), 0);
+    });
+}
+
+// The separator from (240, 2880) to (4800, 2880) in twips: a grey line one
+// pixel high on row 192 from x = 16, a white line on the row below it from
+// x = 17, nothing above them and nothing beyond their ends but for a pixel
+// of the line's cap.
+TEST_F(AboutWindowTest, DrawsTheEtchedSeparatorAboveTheButtonRow) {
+    WhileOpen([](AboutWindow& about) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        const QImage screen = ShownDrawing::Screen(about);
+        const QRgb background = about.palette().color(QPalette::Window).rgb();
+        // Pixels of a row from x0 to x1, or of a column from y0 to y1, that
+        // are not the given colour.
+        auto rowOff = [&screen](int y, int x0, int x1, QRgb colour) {
+            int off = 0;
+            for (int x = x0; x <= x1; ++x) {
+                off += (screen.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF) ? 1 : 0;
+            }
+            return off;
+        };
+        auto columnOff = [&screen](int x, int y0, int y1, QRgb colour) {
+            int off = 0;
+            for (int y = y0; y <= y1; ++y) {
+                off += (screen.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF) ? 1 : 0;
+            }
+            return off;
+        };
+        EXPECT_EQ(rowOff(191, 16, 319, background), 0) << "above the grey line";
+        EXPECT_EQ(rowOff(192, 16, 319, qRgb(128, 128, 128)), 0) << "the grey line";
+        EXPECT_EQ(rowOff(193, 17, 319, qRgb(255, 255, 255)), 0) << "the white line";
+        EXPECT_EQ(rowOff(195, 16, 319, background), 0) << "below the white line";
+        EXPECT_EQ(columnOff(14, 189, 196, background), 0) << "left of the lines";
+        EXPECT_EQ(columnOff(322, 189, 196, background), 0) << "right of the lines";
+    });
+}
 
 TEST_F(AboutWindowTest, CloseButtonIsTheOnlyControlThatTakesTheFocus) {
     WhileOpen([](AboutWindow& about) {

@@ -15,6 +15,7 @@ TEST_F(CopyingTheResultPictureAtDoubleDensity, KeepsEveryDevicePixelOfThePanel) 
     EXPECT_EQ(picture.size(), QSize(2 * 596, 2 * 496));
     EXPECT_EQ(picture, PanelAsShown());
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
+    ExpectThePanelAsDesigned(picture);
     expectedMessageBoxes = 1;
     ASSERT_EQ(messageBoxes.Boxes().size(), 1);
     EXPECT_EQ(messageBoxes.Boxes()[0].title, QStringLiteral("完成"));

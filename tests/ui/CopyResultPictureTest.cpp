@@ -44,9 +44,11 @@ TEST_F(CopyingTheResultPicture, PutsThePanelAsShownOnTheClipboardAndSaysSo) {
     EXPECT_EQ(picture, PanelAsShown());
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
-    for (const char* label : {"TimeLabel", "ResultIdLabel", "CopyLink", "Signature"}) {
+    for (const char* label :
+         {"TimeLabel", "StarsLabel", "RankLabel", "ResultIdLabel", "CopyLink", "Signature"}) {
         EXPECT_TRUE(HasWhiteText(picture, InPanel(label))) << label;
     }
+    ExpectThePanelAsDesigned(picture);
 
     expectedMessageBoxes = 1;
     ASSERT_EQ(messageBoxes.Boxes().size(), 1);
@@ -85,7 +87,9 @@ TEST_F(CopyingTheResultPicture, CopiesThePanelWhileAnotherWindowCoversIt) {
 
     ClickCopy();
     expectedMessageBoxes = 1;
-    EXPECT_EQ(ClipboardPicture(), PanelAsShown());
+    const QImage picture = ClipboardPicture();
+    EXPECT_EQ(picture, PanelAsShown());
+    ExpectThePanelAsDesigned(picture);
 }
 
 // The copy command lives on the result panel and nowhere else.
@@ -156,6 +160,21 @@ TEST_F(CopySteps, DrawTheFaceIntoResultPictureThenHandItToTheClipboardThenTell) 
     EXPECT_EQ(platform.calls, QStringList({"DoEvents", "Clear", "SetData", "MsgBox"}));
     EXPECT_EQ(resultPicture, FaceAsShown().convertToFormat(resultPicture.format()));
     EXPECT_EQ(platform.given, resultPicture);
+
+    // The face's inner area from its corner (2, 2): black, with white text
+    // where the label stands at (10, 10), and nothing left of the grey.
+    const QRect label(QPoint(8, 8), text.size());
+    int white = 0;
+    int stray = 0;
+    for (int y = 0; y < resultPicture.height(); ++y) {
+        for (int x = 0; x < resultPicture.width(); ++x) {
+            const QRgb pixel = resultPicture.pixel(x, y) & 0xFFFFFF;
+            white += label.contains(x, y) && pixel == 0xFFFFFF ? 1 : 0;
+            stray += !label.contains(x, y) && pixel != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(stray, 0);
 }
 
 struct FailureCase {

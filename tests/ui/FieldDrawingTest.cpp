@@ -1,10 +1,14 @@
+#include "Conversions.h"
 #include "FieldPicture.h"
 #include "GameFixture.h"
 #include "GameState.h"
+#include "ShownDrawing.h"
 #include "UiTestMain.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace kestrov::testing {
 namespace {
@@ -84,6 +88,45 @@ TEST_F(FieldDrawing, TheSpriteShowsTheFieldThroughItsTransparentPixels) {
     const QImage screen = Window().Field().grab().toImage();
     EXPECT_EQ(screen.pixelColor(corner), QColor(Qt::black));
     EXPECT_NE(screen.pixelColor(corner + QPoint(16, 16)), QColor(Qt::black));
+}
+
+// One channel of a sprite pixel laid over what lies beneath it.
+int Over(int sprite, int beneath, int alpha) {
+    return (sprite * alpha + beneath * (255 - alpha) + 127) / 255;
+}
+
+// A dot drawn just under the sprite's transparent top-left corner: on the
+// screen, every pixel of the sprite is its picture laid over the field.
+TEST_F(FieldDrawing, AMeteoriteBeneathTheSpriteShowsThroughItsTransparentPixels) {
+    Window().Field().Clear();
+    const ImageControl& sprite = Window().ShipSprite();
+    const QPoint corner = sprite.pos() - Window().Field().ClientOrigin();
+    const QPointF dot = corner + QPointF(3, 3);
+    Window().Field().DrawDot(static_cast<float>(dot.x() * 600 / 596 - 300),
+                             static_cast<float>(250 - dot.y() * 500 / 496), RGB(247, 228, 2));
+
+    const QImage picture = ShownDrawing::Drawing(QStringLiteral("plane.png"));
+    ASSERT_EQ(picture.size(), sprite.size());
+    const QImage beneath = Window().Field().Drawn();
+    const QImage shown = FieldPicture::Shown(Window());
+    int yellowThrough = 0;
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb top = picture.pixel(x, y);
+            const QRgb under = beneath.pixel(corner + QPoint(x, y));
+            const QRgb seen = shown.pixel(corner + QPoint(x, y));
+            const int alpha = qAlpha(top);
+            const int off =
+                std::max({std::abs(qRed(seen) - Over(qRed(top), qRed(under), alpha)),
+                          std::abs(qGreen(seen) - Over(qGreen(top), qGreen(under), alpha)),
+                          std::abs(qBlue(seen) - Over(qBlue(top), qBlue(under), alpha))});
+            wrong += off > 2 ? 1 : 0;
+            yellowThrough += alpha == 0 && QColor(seen) == FieldPicture::Yellow ? 1 : 0;
+        }
+    }
+    EXPECT_GE(yellowThrough, 16) << "the dot does not show through";
+    EXPECT_EQ(wrong, 0);
 }
 
 // A clear must also wipe what was drawn straight into the image, not just

@@ -1,8 +1,10 @@
 #include "HelpWindow.h"
 
+#include "DesignLayout.h"
 #include "EtchedFrame.h"
 #include "GameFixture.h"
 #include "GameState.h"
+#include "ShownDrawing.h"
 #include "UiTestMain.h"
 #include "WrappedLabel.h"
 
@@ -17,6 +19,13 @@
 
 namespace kestrov {
 namespace {
+
+using testing::DesignControl;
+using testing::DesignFont;
+using testing::ExpectDesignLayout;
+using testing::NoText;
+using testing::ShownDrawing;
+using testing::WindowFont;
 
 const QString RuleLine1 = QStringLiteral("通过控制战舰的移动，避开陨石的撞击。");
 const QString RuleLine2 = QStringLiteral("根据坚持的时间的长短，获得不同的成绩。");
@@ -137,6 +146,50 @@ TEST_F(HelpWindowTest, RuleTextIsTheTwoRuleLinesShownOnExactlyTwoLines) {
     EXPECT_LE(rules->TextHeight(), rules->height());
     const QImage shown = rules->grab().toImage();
     EXPECT_EQ(InkBands(shown, shown.pixel(shown.width() - 1, shown.height() - 1)), 2);
+}
+
+// Arial 12.75 points shows in the face of Arial's metrics, 17 pixels high;
+// the frames' captions are in the window's default font.
+const DesignFont Arial1275{"Liberation Sans", 17, false};
+
+const std::vector<DesignControl> HelpControls = {
+    {"RulesBox", "", QRect(16, 8, 409, 97), WindowFont},
+    {"Rules", "RulesBox", QRect(24, 32, 360, 51), Arial1275},
+    {"CommandsBox", "", QRect(16, 120, 409, 89), WindowFont},
+    {"F1Key", "CommandsBox", QRect(16, 24, 30, 30), NoText},
+    {"NewGameText", "CommandsBox", QRect(64, 32, 0, 0), Arial1275},
+    {"F4Key", "CommandsBox", QRect(208, 24, 30, 30), NoText},
+    {"PauseText", "CommandsBox", QRect(256, 32, 0, 0), Arial1275},
+    {"SteeringBox", "", QRect(16, 224, 409, 97), WindowFont},
+    {"ArrowKeys", "SteeringBox", QRect(16, 24, 83, 58), NoText},
+    {"SteeringText", "SteeringBox", QRect(128, 40, 0, 0), Arial1275},
+};
+
+TEST_F(HelpWindowTest, PlacesEveryControlAtItsDesignRectangleInItsDesignFont) {
+    HelpWindow* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    ExpectDesignLayout(*help, HelpControls);
+}
+
+// Each key picture shows at its own size from its control's top-left corner:
+// every opaque pixel of the drawing is on the screen where it belongs.
+TEST_F(HelpWindowTest, ShowsEachKeyPictureAtItsOwnSizeFromItsControlsCorner) {
+    HelpWindow* help = ShowHelp();
+    ASSERT_NE(help, nullptr);
+    const QImage screen = ShownDrawing::Screen(*help);
+    for (const auto& [name, file] :
+         {std::pair{"F1Key", "key-f1.png"}, std::pair{"F4Key", "key-f4.png"},
+          std::pair{"ArrowKeys", "arrow-keys.png"}}) {
+        SCOPED_TRACE(name);
+        const QImage drawing = ShownDrawing::Drawing(QString::fromLatin1(file));
+        ASSERT_FALSE(drawing.isNull());
+        auto* control = help->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_GE(ShownDrawing::OpaquePixels(drawing), drawing.width() * drawing.height() / 2);
+        EXPECT_EQ(
+            ShownDrawing::OpaquePixelsNotShown(screen, control->mapTo(help, QPoint(0, 0)), drawing),
+            0);
+    }
 }
 
 class HelpWindowKeyTest : public HelpWindowTest, public ::testing::WithParamInterface<Qt::Key> {};

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace kestrov::testing {
 namespace {
@@ -148,6 +149,41 @@ TEST_F(MainWindowLayout, OpensWithAFixedClientAreaAtItsStoredPosition) {
     EXPECT_FALSE(Window().windowIcon().isNull());
     EXPECT_EQ(client.palette().color(QPalette::Window), client.palette().color(QPalette::Button));
     EXPECT_EQ(QApplication::focusWidget(), &Window().Field());
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return a.width() * a.height();
+    }
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+// The title drawing is 600 x 500 pixels, the face's outer size; inside the
+// face's 2-pixel border it shows from its top-left corner, so its rightmost
+// and bottom 4 pixels are cut off.
+TEST_F(MainWindowLayout, ShowsTheTitleFromItsTopLeftCornerWithoutItsLastFourColumnsAndRows) {
+    const QString drawings = qEnvironmentVariable("KESTROV_PICTURES_DIR");
+    ASSERT_FALSE(drawings.isEmpty());
+    const QImage drawing =
+        QImage(drawings + QStringLiteral("/logo.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawing.size(), QSize(600, 500));
+
+    QCoreApplication::sendPostedEvents();
+    const QImage screen = Window()
+                              .screen()
+                              ->grabWindow(Window().winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    PictureBox& face = Window().TitleFace();
+    const QPoint faceAt = face.mapTo(&Window(), QPoint(0, 0));
+    const QImage shown = screen.copy(QRect(faceAt + QPoint(2, 2), QSize(596, 496)));
+    EXPECT_EQ(DifferingPixels(shown, drawing.copy(0, 0, 596, 496)), 0);
 }
 
 TEST_F(MainWindowLayout, NamesTheApplicationAfterTheGameAndItsMaker) {

@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 #include "GameState.h"
+#include "PanelReference.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,19 @@ protected:
 
     QImage ClipboardPicture() {
         return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A picture of TitleFace's inner area against the design and the medal's
+    // own picture: the medal pixel for pixel, white text where each label
+    // stands, black everywhere else.
+    static void ExpectThePanelAsDesigned(const QImage& picture) {
+        const int ratio = picture.width() / 596;
+        ASSERT_EQ(picture.size(), QSize(596, 496) * ratio);
+        EXPECT_EQ(PanelReference::MedalMismatches(picture, ratio), 0) << "the medal";
+        for (const PanelReference::Band& band : PanelReference::LabelBands()) {
+            EXPECT_TRUE(PanelReference::HasWhite(picture, band.area, ratio)) << band.label;
+        }
+        EXPECT_EQ(PanelReference::StrayPixels(picture, ratio), 0);
     }
 
     // TitleFace's inner area as the widgets paint it.

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -14,6 +15,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline std::ostream& operator<<(std::ostream& out, const QRect& rect) {
     return out << "QRect(" << rect.x() << "," << rect.y() << " " << rect.width() << "x"
                << rect.height() << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& out, const QSize& size) {
+    return out << "QSize(" << size.width() << ", " << size.height() << ")";
 }
 
 inline std::ostream& operator<<(std::ostream& out, const QPointF& point) {

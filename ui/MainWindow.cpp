@@ -116,12 +116,14 @@ void MainWindow::CreateMenus() {
 }
 
 // The steering tick catches up after a hold-up, so a held arrow keeps its
-// speed; the frame tick does not, so every frame the player sees is one the
-// hit test judged.
+// speed, over as long a hold-up as the stopwatch counts as play: one frame,
+// seven steering intervals. The frame tick does not, so every frame the
+// player sees is one the hit test judged.
 void MainWindow::CreateField(ITickCounter& clock) {
+    constexpr int SteeringTicksPerFrame = 7;
     field_ = new PictureBox(*this, QStringLiteral("Field"), QRectF(FaceShownLeft, 120, 9000, 7500));
     steeringTimer_ =
-        new Timer(field_, QStringLiteral("SteeringTimer"), 15, TickCatchUp::MostAtOnce, clock);
+        new Timer(field_, QStringLiteral("SteeringTimer"), 15, SteeringTicksPerFrame, clock);
     frameTimer_ = new Timer(field_, QStringLiteral("FrameTimer"), 100, 1, clock);
     shipSprite_ = new ImageControl(*field_, QStringLiteral("ShipSprite"),
                                    QRectF(4200, 3240, 480, 480), Pictures::Ship);

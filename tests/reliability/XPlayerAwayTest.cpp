@@ -53,7 +53,12 @@ TEST_F(PlayerAway, AnotherProgramTakingTheKeyboardPausesTheGameAndNothingContinu
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
     EXPECT_EQ(Action("PauseItem").text(), QStringLiteral("继续"));
 
-    Window().activateWindow();
+    // Given back the same way: the server may refuse the game's own request,
+    // which carries an older time than xdotool's.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                 QString::number(Window().winId())}),
+              0);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     QTest::qWait(100);
     EXPECT_EQ(State(), StatePaused);

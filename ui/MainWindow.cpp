@@ -111,17 +111,22 @@ void MainWindow::CreateMenus() {
     connect(&aboutItem_->Action(), &QAction::triggered, this, &MainWindow::OnAbout);
     // An arrow released while a menu is open goes to the menu, not here.
     for (QMenu* menu : {control, help}) {
-        connect(menu, &QMenu::aboutToShow, this, [this] { keyboard_.Clear(); });
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            keyboard_.Clear();
+            heldKeys_.Clear();
+        });
     }
 }
 
 // The steering tick catches up after a hold-up, so a held arrow keeps its
-// speed; the frame tick does not, so every frame the player sees is one the
-// hit test judged.
+// speed, over as long a hold-up as the stopwatch counts as play: one frame,
+// seven steering intervals. The frame tick does not, so every frame the
+// player sees is one the hit test judged.
 void MainWindow::CreateField(ITickCounter& clock) {
+    constexpr int SteeringTicksPerFrame = 7;
     field_ = new PictureBox(*this, QStringLiteral("Field"), QRectF(FaceShownLeft, 120, 9000, 7500));
     steeringTimer_ =
-        new Timer(field_, QStringLiteral("SteeringTimer"), 15, TickCatchUp::MostAtOnce, clock);
+        new Timer(field_, QStringLiteral("SteeringTimer"), 15, SteeringTicksPerFrame, clock);
     frameTimer_ = new Timer(field_, QStringLiteral("FrameTimer"), 100, 1, clock);
     shipSprite_ = new ImageControl(*field_, QStringLiteral("ShipSprite"),
                                    QRectF(4200, 3240, 480, 480), Pictures::Ship);
@@ -277,15 +282,23 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    const QEvent::Type type = event->type();
+    const bool isKey =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
     if (watched != windowHandle() || !isKey || QApplication::activePopupWidget() != nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (keyboard_.Track(key)) {
+    if (type != QEvent::ShortcutOverride && keyboard_.Track(key)) {
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
+    // A held key's repeats are no new presses: they reach neither a menu
+    // shortcut nor the key-press handler.
+    if (heldKeys_.IsRepeat(key)) {
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress) {
         OnKeyPress(key);
     }
     return false;
@@ -294,6 +307,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         keyboard_.Clear();
+        heldKeys_.Clear();
     }
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         OnPlayerAway();
@@ -301,11 +315,7 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-// A held key's repeats are no new presses.
 void MainWindow::OnKeyPress(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) {
-        return;
-    }
     const int code = CharacterCode(event);
     if (code != 0) {
         guard_.Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });

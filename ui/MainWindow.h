@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "HeldKeys.h"
 #include "IContainer.h"
 #include "IMainWindow.h"
 #include "ImageControl.h"
@@ -91,6 +92,7 @@ private:
     GameCommands& commands_;
     KeyboardTracker& keyboard_;
     RuntimeErrorGuard& guard_;
+    HeldKeys heldKeys_;
     bool copying_ = false;
 
     QWidget* client_ = nullptr;

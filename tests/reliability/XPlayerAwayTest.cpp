@@ -53,12 +53,13 @@ TEST_F(PlayerAway, AnotherProgramTakingTheKeyboardPausesTheGameAndNothingContinu
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
     EXPECT_EQ(Action("PauseItem").text(), QStringLiteral("继续"));
 
-    // Asked again until the server gives it: on a loaded machine a request
-    // made while the other program still settles can be lost.
-    ASSERT_TRUE(WaitFor([this] {
-        Window().activateWindow();
-        return QTest::qWaitForWindowActive(&Window(), 200);
-    }));
+    // Given back the same way: the server may refuse the game's own request,
+    // which carries an older time than xdotool's.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                 QString::number(Window().winId())}),
+              0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     QTest::qWait(100);
     EXPECT_EQ(State(), StatePaused);
 }

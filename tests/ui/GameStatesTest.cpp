@@ -212,6 +212,30 @@ TEST_F(GameStates, F1AndF4HeldDownActOncePerPress) {
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
 }
 
+// Under X with detectable auto-repeat a held key repeats as presses alone,
+// without Qt's repeat flag.
+TEST_F(GameStates, KeysHeldUnderXActOncePerPressThoughTheirRepeatsAreUnmarked) {
+    QWindow* window = Window().windowHandle();
+    auto hold = [window](Qt::Key key, const QString& text) {
+        for (int press = 0; press < 6; ++press) {
+            QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+        }
+        QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
+    };
+    GoToResultPanel();
+    hold(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(State(), StateTitle);
+    QTest::simulateEvent(window, true, Qt::Key_F1, Qt::NoModifier, QString(), false);
+    ExpectPlaying();
+    FrameTicks(3);
+    hold(Qt::Key_F1, QString());
+    EXPECT_EQ(Game().Meteorite(0).Y(), Int16(244)) << "the repeats started new games";
+    hold(Qt::Key_F4, QString());
+    EXPECT_EQ(State(), StatePaused);
+    hold(Qt::Key_F4, QString());
+    EXPECT_EQ(State(), StatePlaying);
+}
+
 TEST_F(GameStates, MinimisingPausesARunningGameAndRestoringLeavesItPaused) {
     Window().showMinimized();
     QCoreApplication::processEvents();

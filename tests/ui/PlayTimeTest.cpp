@@ -96,6 +96,24 @@ TEST_F(PlayTime, AStopOfTheProcessAddsAtMostOneFrameAndNoBurstOfFrames) {
     EXPECT_NEAR(ShownMs(), FieldMs(), 100);
 }
 
+// A loaded machine holds the event loop up for most of a frame now and then:
+// the stopwatch counts each hold-up in full, and both ticks make up for it.
+TEST_F(PlayTime, HoldUpsOfAFrameAreCountedAndCaughtUpByBothTicks) {
+    int steeringTicks = 0;
+    QObject::connect(&Window().SteeringTimer(), &Timer::Tick, [&] { ++steeringTicks; });
+    for (int holdUp = 0; holdUp < 20; ++holdUp) {
+        RunClock(200);
+        ticks.Advance(80);
+    }
+    RunClock(1);
+    F4(true, false);
+    ASSERT_EQ(State(), StatePaused);
+    const int counted = Game().Timing().ElapsedMs().Value();
+    EXPECT_EQ(counted, 20 * 280 + 1);
+    EXPECT_NEAR(counted, steeringTicks * 15, 15);
+    EXPECT_NEAR(counted, FieldMs(), 100);
+}
+
 } // namespace
 } // namespace kestrov::testing
 

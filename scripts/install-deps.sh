@@ -17,7 +17,7 @@ package=(file dpkg-dev lintian man-db)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins
-  xvfb xauth xdotool x11-utils imagemagick xclip libxdamage-dev weston
+  xvfb xauth xdotool x11-utils imagemagick xclip libxdamage-dev weston xtrace
   desktop-file-utils appstream
   clang-format valgrind hyperfine
 )

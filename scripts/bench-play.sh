@@ -3,8 +3,9 @@
 #   - CPU use (utime+stime of all its threads, /proc/<pid>/stat) and wake-ups
 #     (voluntary context switches of all its threads) on the title, while
 #     playing, while paused and on the result panel;
-#   - CPU use and wake-ups a second, measured in turn in each round of 2 s
-#     windows: the game with an arrow held, the same game with no arrow held,
+#   - CPU use (run time from /proc/<pid>/task/*/schedstat) and wake-ups a
+#     second, measured in turn in each round: the game with an arrow held for
+#     2 s, then 1 s each of the same game with no arrow held,
 #     the plain Qt reference (bench/PlayReference.cpp: a sprite label moved
 #     2 px every 15 ms, 54 dots redrawn into the field's image every 100 ms)
 #     and a Qt window whose 15 ms timer does nothing (the same program with
@@ -25,7 +26,7 @@
 #   - for comparison, the machine's floor for a program that wakes every
 #     15 ms (bench/WakeFloor.cpp), over as long as the holds lasted.
 # A window in which a meteorite ended the game is dropped and F1 starts a new
-# game, until 10 s of holds have been played.
+# game, until 16 s of holds (8 rounds) have been played.
 #
 # Usage: scripts/bench-play.sh [BUILD_DIR]   (default build)
 #   KESTROV_BENCH_GAME=path plays another build of the game against this
@@ -38,7 +39,8 @@ display=${KESTROV_BENCH_DISPLAY:-:62}
 trace_display=${KESTROV_BENCH_TRACE_DISPLAY:-:63}
 kestrov=${KESTROV_BENCH_GAME:-$build/kestrov}
 hold_s=2
-play_ms=10000
+window_s=1
+play_ms=16000
 idle_s=5
 for program in "$kestrov" "$build/bench/kestrov_ship_probe" "$build/bench/kestrov_frame_counter" \
   "$build/bench/kestrov_play_reference" "$build/bench/kestrov_wake_floor"; do
@@ -64,6 +66,9 @@ xdotool windowfocus --sync "$window"
 sleep 1
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/${1:-$game}/stat"; }
+# Run time of all its threads in nanoseconds (/proc/<pid>/task/*/schedstat),
+# fine enough for a window of a second.
+cpu_ns() { cat /proc/"${1:-$game}"/task/*/schedstat | awk '{n += $1} END {printf "%d", n}'; }
 wakeups() { cat /proc/"${1:-$game}"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'; }
 hz=$(getconf CLK_TCK)
 percent() { awk -v t="$1" -v s="$2" -v hz="$hz" 'BEGIN {printf "%.2f", 100 * t / hz / s}'; }
@@ -86,13 +91,13 @@ idle title
 xdotool key Return
 sleep 0.5
 
-# One 2 s window of a process: "<CPU ticks> <wake-ups>".
+# One window of a process: "<CPU ns> <wake-ups> <seconds>".
 measure() {
   local pid=$1 t0 w0
-  t0=$(cpu_ticks "$pid")
+  t0=$(cpu_ns "$pid")
   w0=$(wakeups "$pid")
-  sleep "$hold_s"
-  echo $(($(cpu_ticks "$pid") - t0)) $(($(wakeups "$pid") - w0))
+  sleep "$window_s"
+  echo $(($(cpu_ns "$pid") - t0)) $(($(wakeups "$pid") - w0)) "$window_s"
 }
 # Another program's window, the game paused meanwhile.
 measure_other() {
@@ -110,7 +115,7 @@ measure_other() {
 held_ms=0 units=0 frames=0 frame_span=0 play_ticks=0 dropped=0
 counts=$(mktemp)
 rounds=$(mktemp)
-while [ "$held_ms" -lt "$play_ms" ] && [ "$dropped" -lt 30 ]; do
+while [ "$held_ms" -lt "$play_ms" ] && [ "$dropped" -lt 60 ]; do
   x0=$(ship_x)
   if [ -z "$x0" ]; then
     xdotool key F1
@@ -119,12 +124,14 @@ while [ "$held_ms" -lt "$play_ms" ] && [ "$dropped" -lt 30 ]; do
   fi
   if [ "$x0" -lt 414 ]; then key=Right; else key=Left; fi
   t0=$(cpu_ticks)
+  n0=$(cpu_ns)
   w0=$(wakeups)
   "$build/bench/kestrov_frame_counter" Kestrov "$hold_s" >"$counts" &
   counter=$!
   xdotool keydown "$key" sleep "$hold_s" keyup "$key"
   wait "$counter"
   t1=$(cpu_ticks)
+  n1=$(cpu_ns)
   w1=$(wakeups)
   sleep 0.05
   x1=$(ship_x)
@@ -138,11 +145,10 @@ while [ "$held_ms" -lt "$play_ms" ] && [ "$dropped" -lt 30 ]; do
   frames=$((frames + n - 1))
   frame_span=$((frame_span + span))
   play_ticks=$((play_ticks + t1 - t0))
-  read -r free_t free_w <<<"$(measure "$game")"
+  no_arrow=$(measure "$game")
   [ -n "$(ship_x)" ] || { dropped=$((dropped + 1)); continue; }
-  read -r ref_t ref_w <<<"$(measure_other "$reference")"
-  read -r idle_t idle_w <<<"$(measure_other "$timer_only")"
-  echo "$((t1 - t0)) $((w1 - w0)) $free_t $free_w $ref_t $ref_w $idle_t $idle_w" >>"$rounds"
+  echo "$((n1 - n0)) $((w1 - w0)) $hold_s $no_arrow $(measure_other "$reference")" \
+    "$(measure_other "$timer_only")" >>"$rounds"
 done
 rm -f "$counts"
 
@@ -155,7 +161,7 @@ awk -v u="$units" -v ms="$held_ms" -v f="$frames" -v span="$frame_span" -v d="$d
 }'
 # Medians over the rounds: CPU in % of a core, wake-ups a second, and the
 # round's CPU over the reference's in the same round.
-awk -v hz="$hz" -v s="$hold_s" '
+awk '
   function median(a, n,   i, j, t) {
     for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
@@ -163,13 +169,13 @@ awk -v hz="$hz" -v s="$hold_s" '
   {
     n++
     for (k = 0; k < 4; k++) {
-      cpu[k, n] = 100 * $(2 * k + 1) / hz / s; wake[k, n] = $(2 * k + 2) / s
-      ratio[k, n] = $5 > 0 ? $(2 * k + 1) / $5 : 0
+      cpu[k, n] = $(3 * k + 1) / 1e7 / $(3 * k + 3); wake[k, n] = $(3 * k + 2) / $(3 * k + 3)
     }
+    for (k = 0; k < 4; k++) ratio[k, n] = cpu[2, n] > 0 ? cpu[k, n] / cpu[2, n] : 0
   }
   END {
     split("game, arrow held|game, no arrow|plain Qt reference|15 ms no-op timer", name, "|")
-    printf "%d rounds of %d s windows, in turn; medians:\n", n, s
+    printf "%d rounds, each program in turn; medians:\n", n
     for (k = 0; k < 4; k++) {
       for (i = 1; i <= n; i++) { c[i] = cpu[k, i]; w[i] = wake[k, i]; r[i] = ratio[k, i] }
       printf "  %-20s CPU %5.2f%% of a core  x reference %.2f  wake-ups/s %5.0f\n", name[k + 1], median(c, n), median(r, n), median(w, n)

@@ -52,15 +52,16 @@ Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-"$kestrov" &
-game=$!
+# The references first: the game's window, mapped last, stays on top of them.
 "$build/bench/kestrov_play_reference" &
 reference=$!
 "$build/bench/kestrov_play_reference" --timer-only &
 timer_only=$!
-trap 'kill $game $reference $timer_only $xvfb 2>/dev/null' EXIT
 sleep 1
 kill -STOP $reference $timer_only
+"$kestrov" &
+game=$!
+trap 'kill $game $reference $timer_only $xvfb 2>/dev/null; kill -CONT $reference $timer_only 2>/dev/null' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^Kestrov$' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 1
@@ -118,6 +119,7 @@ rounds=$(mktemp)
 while [ "$held_ms" -lt "$play_ms" ] && [ "$dropped" -lt 60 ]; do
   x0=$(ship_x)
   if [ -z "$x0" ]; then
+    dropped=$((dropped + 1))
     xdotool key F1
     sleep 0.3
     continue

@@ -12,7 +12,7 @@ struct ErrorCase {
     std::string text;
 };
 
-TEST(RuntimeError, CarriesTheNumberAndTextOfTheFormsRuntime) {
+TEST(RuntimeError, CarriesTheNumberAndTheTextThePlayerIsShown) {
     const ErrorCase cases[] = {
         {RuntimeError::Overflow(), 6, "Overflow"},
         {RuntimeError::SubscriptOutOfRange(), 9, "Subscript out of range"},

@@ -56,13 +56,13 @@ void GameCommands::OnPlayerAway() {
     }
 }
 
-void GameCommands::OnSteeringTick() {
-    game_.Timing().NoteTick();
+void GameCommands::OnSteeringTick(std::uint32_t lateMs) {
+    game_.Timing().NoteTick(lateMs);
     SteeringTick(game_, keyboard_);
 }
 
-void GameCommands::OnFrameTick() {
-    game_.Timing().NoteTick();
+void GameCommands::OnFrameTick(std::uint32_t lateMs) {
+    game_.Timing().NoteTick(lateMs);
     FrameTick(game_);
 }
 

@@ -2,6 +2,8 @@
 
 #include "CheckedInt.h"
 
+#include <cstdint>
+
 namespace kestrov {
 
 class Game;
@@ -22,11 +24,12 @@ public:
     // The player left the game: its window minimised, or the keyboard gone to
     // another program. A running game pauses as the pause command pauses it.
     void OnPlayerAway();
-    // The steering tick, every 15 ms while playing. Each tick also tells the
-    // stopwatch that the game ran, so a stall before it counts only a frame.
-    void OnSteeringTick();
+    // The steering tick, every 15 ms while playing, lateMs after it fell due.
+    // Each tick also tells the stopwatch how late it came, so a stall before
+    // it counts only a frame.
+    void OnSteeringTick(std::uint32_t lateMs = 0);
     // The frame tick, every 100 ms while playing.
-    void OnFrameTick();
+    void OnFrameTick(std::uint32_t lateMs = 0);
 
 private:
     Game& game_;

@@ -20,11 +20,11 @@ void Stopwatch::Reset() {
     totalMs_ = 0;
 }
 
-void Stopwatch::NoteTick() {
+void Stopwatch::NoteTick(std::uint32_t lateMs) {
     const std::uint32_t now = ticks_.GetTickCount();
     const std::uint32_t gap = now - lastTick_;
-    if (gap > LongestTickGapMs) {
-        stalledMs_ += gap - LongestTickGapMs;
+    if (lateMs > LongestLatenessMs && gap > LongestLatenessMs) {
+        stalledMs_ += gap - LongestLatenessMs;
     }
     lastTick_ = now;
 }

@@ -6,13 +6,15 @@
 namespace kestrov {
 
 // The play-time stopwatch: a running total of finished play stretches, in
-// milliseconds, pauses left out. The game's ticks tell it that the game ran;
-// a gap between them longer than a frame is a stall (the process stopped, the
-// machine held up), and only one frame of it counts as play.
+// milliseconds, pauses left out. The game's ticks tell it that the game ran
+// and how late each came: a tick later than a frame reveals a stall (the
+// process stopped, the machine held up), and only one frame of it counts as
+// play. A punctual tick reveals none however long the quiet before it, so a
+// timer may sleep while it has nothing to do.
 class Stopwatch {
 public:
-    // The longest gap between two ticks that counts in full: one frame.
-    static constexpr std::uint32_t LongestTickGapMs = 100;
+    // The longest lateness of a tick that counts in full: one frame.
+    static constexpr std::uint32_t LongestLatenessMs = 100;
 
     explicit Stopwatch(ITickCounter& ticks);
 
@@ -23,9 +25,10 @@ public:
     // overflow error and keeps the previous total.
     void Stop();
     void Reset();
-    // A tick of the running game: of the time since the stretch began or the
-    // last tick, all beyond LongestTickGapMs is left out of the stretch.
-    void NoteTick();
+    // A tick of the running game, lateMs after it fell due. When that is
+    // more than LongestLatenessMs, all of the time since the stretch began or
+    // the last tick beyond LongestLatenessMs is left out of the stretch.
+    void NoteTick(std::uint32_t lateMs);
     Int32 ElapsedMs() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "KeyboardTracker.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace kestrov {
 
@@ -29,6 +30,10 @@ bool KeyboardTracker::Track(const QKeyEvent& event) {
 
 void KeyboardTracker::Clear() {
     down_.fill(false);
+}
+
+bool KeyboardTracker::AnyArrowDown() const {
+    return std::find(down_.begin(), down_.end(), true) != down_.end();
 }
 
 bool KeyboardTracker::GetKeyboardState(KeyState& keys) {

@@ -17,6 +17,7 @@ public:
     // True when the event is about an arrow key, which the window consumes.
     bool Track(const QKeyEvent& event);
     void Clear();
+    bool AnyArrowDown() const;
 
     bool GetKeyboardState(KeyState& keys) override;
 

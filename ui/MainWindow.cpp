@@ -245,11 +245,19 @@ bool MainWindow::IsInputForThisWindow(QObject* watched, const QEvent& event) con
 }
 
 void MainWindow::OnFrameTick() {
-    Forward(&GameCommands::OnFrameTick);
+    const std::uint32_t late = frameTimer_->LateMs();
+    guard_.Run([this, late] { commands_.OnFrameTick(late); });
 }
 
+// With no arrow down a steering tick moves nothing, so the steering timer
+// sleeps until an arrow is pressed rather than wake the player's machine 67
+// times a second for nothing.
 void MainWindow::OnSteeringTick() {
-    Forward(&GameCommands::OnSteeringTick);
+    const std::uint32_t late = steeringTimer_->LateMs();
+    guard_.Run([this, late] { commands_.OnSteeringTick(late); });
+    if (!keyboard_.AnyArrowDown()) {
+        steeringTimer_->Sleep();
+    }
 }
 
 void MainWindow::OnNewGame() {
@@ -290,6 +298,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (type != QEvent::ShortcutOverride && keyboard_.Track(key)) {
+        if (keyboard_.AnyArrowDown()) {
+            steeringTimer_->Wake();
+        }
         return true;
     }
     // A held key's repeats are no new presses: they reach neither a menu

@@ -13,4 +13,8 @@ int TickCatchUp::Due(std::int64_t elapsedMs) {
     return static_cast<int>(now);
 }
 
+void TickCatchUp::SkipBefore(std::int64_t elapsedMs) {
+    delivered_ = std::max(delivered_, elapsedMs / interval_);
+}
+
 } // namespace kestrov

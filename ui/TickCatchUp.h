@@ -23,6 +23,10 @@ public:
     int Due(std::int64_t elapsedMs);
     // The time since the start at which the next tick falls due.
     std::int64_t NextDueMs() const { return (delivered_ + 1) * interval_; }
+    std::int64_t IntervalMs() const { return interval_; }
+    // Lets the ticks due up to the time since the start lapse: the next one
+    // falls due on the same grid after it.
+    void SkipBefore(std::int64_t elapsedMs);
 
 private:
     std::int64_t interval_;

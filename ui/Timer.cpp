@@ -24,11 +24,31 @@ void Timer::SetEnabled(bool enabled) {
     if (enabled) {
         enabledAt_ = clock_.GetTickCount();
         enabled_ = true;
-        start(static_cast<int>(DueInMs()));
+        if (asleep_) {
+            Wake();
+        } else {
+            start(static_cast<int>(DueInMs()));
+        }
     } else {
         enabledBeforeMs_ = EnabledMs();
         enabled_ = false;
         stop();
+    }
+}
+
+void Timer::Sleep() {
+    asleep_ = true;
+    stop();
+}
+
+void Timer::Wake() {
+    if (!asleep_) {
+        return;
+    }
+    asleep_ = false;
+    catchUp_.SkipBefore(EnabledMs());
+    if (enabled_) {
+        start(static_cast<int>(DueInMs()));
     }
 }
 
@@ -45,14 +65,18 @@ std::int64_t Timer::DueInMs() {
 }
 
 void Timer::Deliver() {
-    if (!enabled_) {
+    if (!Running()) {
         return;
     }
-    const int due = catchUp_.Due(EnabledMs());
-    for (int tick = 0; tick < due && enabled_; ++tick) {
+    const std::int64_t now = EnabledMs();
+    const std::int64_t firstDue = catchUp_.NextDueMs();
+    const int due = catchUp_.Due(now);
+    for (int tick = 0; tick < due && Running(); ++tick) {
+        const std::int64_t late = now - firstDue - tick * catchUp_.IntervalMs();
+        lateMs_ = static_cast<std::uint32_t>(std::max<std::int64_t>(late, 0));
         emit Tick();
     }
-    if (enabled_) {
+    if (Running()) {
         start(static_cast<int>(DueInMs()));
     }
 }

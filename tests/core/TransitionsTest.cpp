@@ -222,7 +222,7 @@ TEST_F(Commands, ThePlayerGoingAwayPausesARunningGameAsThePauseCommandDoes) {
 }
 
 // The process stopped for two minutes between two steering ticks: the
-// ticks show the stall, and only one frame of it is play.
+// late tick shows the stall, and only one frame of it is play.
 TEST_F(Commands, AStallBetweenTwoTicksCountsOneFrameOfPlay) {
     StartGame();
     for (int i = 0; i < 4; ++i) {
@@ -230,7 +230,7 @@ TEST_F(Commands, AStallBetweenTwoTicksCountsOneFrameOfPlay) {
         events.OnSteeringTick();
     }
     ticks.now += 120000;
-    events.OnSteeringTick();
+    events.OnSteeringTick(120000 - 15);
     ticks.now += 15;
     events.OnSteeringTick();
     events.OnPauseContinue();

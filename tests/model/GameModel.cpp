@@ -48,10 +48,23 @@ void GameModel::GoAway() {
     }
 }
 
-void GameModel::NoteTick() {
+std::uint32_t GameModel::NoteSteeringTick() {
+    return NoteTick(lastSteeringTick_, 15);
+}
+
+std::uint32_t GameModel::NoteFrameTick() {
+    return NoteTick(lastFrameTick_, 100);
+}
+
+std::uint32_t GameModel::NoteTick(std::int64_t& lastOfItsKind, std::int64_t intervalMs) {
     constexpr std::int64_t OneFrameMs = 100;
-    stalledMs_ += std::max<std::int64_t>(time_ - lastTick_ - OneFrameMs, 0);
+    const std::int64_t late = std::max<std::int64_t>(time_ - lastOfItsKind - intervalMs, 0);
+    lastOfItsKind = time_;
+    if (late > OneFrameMs) {
+        stalledMs_ += std::max<std::int64_t>(time_ - lastTick_ - OneFrameMs, 0);
+    }
     lastTick_ = time_;
+    return static_cast<std::uint32_t>(late);
 }
 
 void GameModel::OpenHelp() {
@@ -95,6 +108,8 @@ void GameModel::EnterTitle() {
 
 void GameModel::EnterPlaying() {
     stretchStart_ = time_;
+    lastSteeringTick_ = time_;
+    lastFrameTick_ = time_;
     lastTick_ = time_;
     stalledMs_ = 0;
     state_ = StatePlaying;

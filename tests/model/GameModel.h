@@ -30,9 +30,11 @@ public:
     void TogglePause();
     // The window minimised or the keyboard gone elsewhere.
     void GoAway();
-    // A tick of the running game: a gap since the stretch began or the last
-    // tick counts one frame at most.
-    void NoteTick();
+    // A steering or frame tick of the running game: returns how late it came
+    // after the last of its kind or the stretch's start. A tick later than a
+    // frame reveals a stall: the gap since the last tick counts one frame.
+    std::uint32_t NoteSteeringTick();
+    std::uint32_t NoteFrameTick();
     void OpenHelp();
     void OpenAbout();
     void CloseAbout() { aboutOpen_ = false; }
@@ -50,10 +52,13 @@ private:
     void EnterPlaying();
     void LeavePlaying(std::int32_t next);
     void NewGame();
+    std::uint32_t NoteTick(std::int64_t& lastOfItsKind, std::int64_t intervalMs);
 
     std::uint32_t clockStart_;
     std::int64_t time_ = 0;
     std::int64_t stretchStart_ = 0;
+    std::int64_t lastSteeringTick_ = 0;
+    std::int64_t lastFrameTick_ = 0;
     std::int64_t lastTick_ = 0;
     std::int64_t stalledMs_ = 0;
     std::int64_t finishedMs_ = 0;

@@ -144,8 +144,7 @@ void ModelRun::SteeringTick() {
     if (!rig_.window->steeringTimer.enabled) {
         return;
     }
-    rig_.events.OnSteeringTick();
-    model_.NoteTick();
+    rig_.events.OnSteeringTick(model_.NoteSteeringTick());
     model_.SteeringTick();
     Check();
 }
@@ -156,8 +155,7 @@ void ModelRun::FrameTick() {
         return;
     }
     const FieldSnapshot before = TakeSnapshot(rig_.game);
-    rig_.events.OnFrameTick();
-    model_.NoteTick();
+    rig_.events.OnFrameTick(model_.NoteFrameTick());
     const FieldSnapshot after = TakeSnapshot(rig_.game);
     const auto hit = FirstHit(before);
     if (hit) {

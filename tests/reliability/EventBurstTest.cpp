@@ -83,13 +83,13 @@ protected:
                                                   QString::fromLatin1(key.text)));
     }
 
-    // A tick falls where it is queued if its timer is running then, as a
-    // real timer's would.
-    static void PostTick(QTimer& timer, const std::function<void()>& tick) {
+    // A tick falls where it is queued if its timer is enabled then, as a
+    // real timer's would; a sleeping timer is still enabled.
+    static void PostTick(Timer& timer, const std::function<void()>& tick) {
         QMetaObject::invokeMethod(
             &timer,
             [&timer, tick] {
-                if (timer.isActive()) {
+                if (timer.Enabled()) {
                     tick();
                 }
             },
@@ -129,8 +129,8 @@ protected:
              "the result panel shown exactly after a game");
         rule(Window().FrameTimer().isActive() == (state == StatePlaying),
              "the frame timer running exactly while playing");
-        rule(Window().SteeringTimer().isActive() == (state == StatePlaying),
-             "the steering timer running exactly while playing");
+        rule(Window().SteeringTimer().Enabled() == (state == StatePlaying),
+             "the steering timer enabled, awake or asleep, exactly while playing");
         QAction& pause = Action("PauseItem");
         rule(pause.isEnabled() == field, "the pause item enabled exactly in a game");
         rule(pause.text() ==

@@ -108,20 +108,29 @@ TEST_F(PlayTimeStopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) 
     }
 }
 
-// Gaps between the game's ticks in one stretch, and the play time counted.
+// The game's ticks in one stretch, each after some time and as late as its
+// timer says, and the play time counted.
 TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
+    struct Tick {
+        std::uint32_t after;
+        std::uint32_t late;
+    };
     struct Stall {
         const char* name;
-        std::vector<std::uint32_t> gaps; // before each tick; the last before Stop
+        std::vector<Tick> ticks;
+        std::uint32_t beforeStop;
         std::int32_t counted;
     };
     const Stall cases[] = {
-        {"steady steering ticks", {15, 15, 15, 15, 15}, 75},
-        {"a gap of exactly one frame", {100, 15}, 115},
-        {"a 125 s stop of the process", {15, 125000, 15, 15}, 145},
-        {"a stall before the first tick", {60000, 15}, 115},
-        {"two stalls", {15, 500, 15, 300, 15}, 245},
-        {"a long gap before Stop that no tick revealed", {15, 15, 400}, 430},
+        {"punctual steering ticks", {{15, 0}, {15, 0}, {15, 0}, {15, 0}}, 15, 75},
+        {"a tick exactly one frame late", {{100, 100}}, 15, 115},
+        {"a 125 s stop of the process", {{15, 0}, {125000, 124985}, {15, 0}}, 15, 145},
+        {"a stall before the first tick", {{60000, 59985}}, 15, 115},
+        {"two stalls", {{15, 0}, {500, 485}, {15, 0}, {300, 285}, {15, 0}}, 15, 260},
+        {"both timers revealing one stall", {{500, 485}, {0, 400}}, 15, 115},
+        {"a hold-up of most of a frame before a punctual frame", {{180, 80}}, 15, 195},
+        {"a quiet stretch before a punctual tick", {{3000, 0}}, 15, 3015},
+        {"a long gap before Stop that no tick revealed", {{15, 0}, {15, 0}}, 400, 430},
     };
     for (const Stall& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,11 +138,11 @@ TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
         Stopwatch stopwatch(counter);
         counter.now = 4294967200u;
         stopwatch.Start();
-        for (std::size_t i = 0; i + 1 < c.gaps.size(); ++i) {
-            counter.Advance(c.gaps[i]);
-            stopwatch.NoteTick();
+        for (const Tick& tick : c.ticks) {
+            counter.Advance(tick.after);
+            stopwatch.NoteTick(tick.late);
         }
-        counter.Advance(c.gaps.back());
+        counter.Advance(c.beforeStop);
         stopwatch.Stop();
         EXPECT_EQ(stopwatch.ElapsedMs().Value(), c.counted);
     }
@@ -142,7 +151,7 @@ TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
 TEST_F(PlayTimeStopwatch, ForgetsAStallOfTheStretchBeforeWhenTheNextStarts) {
     watch.Start();
     ticks.Advance(10000);
-    watch.NoteTick();
+    watch.NoteTick(10000);
     watch.Stop();
     ticks.Advance(5000);
     Play(300);

@@ -25,11 +25,13 @@ protected:
     // or the other way round.
     bool TitleFaceShown() { return Window().TitleFace().x() == 8 && Window().Field().x() == -800; }
     bool FieldShown() { return Window().Field().x() == 8 && Window().TitleFace().x() == -800; }
+    // The steering timer may sleep while no arrow is down: enabled, it runs.
     bool TimersRunning() {
-        return Window().FrameTimer().isActive() && Window().SteeringTimer().isActive();
+        return Window().FrameTimer().isActive() && Window().SteeringTimer().Enabled();
     }
     bool TimersStopped() {
-        return !Window().FrameTimer().isActive() && !Window().SteeringTimer().isActive();
+        return !Window().FrameTimer().isActive() && !Window().SteeringTimer().Enabled() &&
+               !Window().SteeringTimer().isActive();
     }
 
     void ExpectPlaying() {

@@ -97,10 +97,17 @@ TEST_F(PlayTime, AStopOfTheProcessAddsAtMostOneFrameAndNoBurstOfFrames) {
 }
 
 // A loaded machine holds the event loop up for most of a frame now and then:
-// the stopwatch counts each hold-up in full, and both ticks make up for it.
-TEST_F(PlayTime, HoldUpsOfAFrameAreCountedAndCaughtUpByBothTicks) {
+// the stopwatch counts each hold-up in full, and both ticks make up for it,
+// with an arrow held and with the steering timer asleep for want of one.
+class HoldUps : public PlayTime, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HoldUps, AreCountedAndCaughtUpByBothTicks) {
+    const bool arrowHeld = GetParam();
     int steeringTicks = 0;
     QObject::connect(&Window().SteeringTimer(), &Timer::Tick, [&] { ++steeringTicks; });
+    if (arrowHeld) {
+        KeyDown(Qt::Key_Left);
+    }
     for (int holdUp = 0; holdUp < 20; ++holdUp) {
         RunClock(200);
         ticks.Advance(80);
@@ -110,9 +117,18 @@ TEST_F(PlayTime, HoldUpsOfAFrameAreCountedAndCaughtUpByBothTicks) {
     ASSERT_EQ(State(), StatePaused);
     const int counted = Game().Timing().ElapsedMs().Value();
     EXPECT_EQ(counted, 20 * 280 + 1);
-    EXPECT_NEAR(counted, steeringTicks * 15, 15);
     EXPECT_NEAR(counted, FieldMs(), 100);
+    if (arrowHeld) {
+        EXPECT_NEAR(counted, steeringTicks * 15, 15);
+    } else {
+        EXPECT_LE(steeringTicks, 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayTime, HoldUps, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& held) {
+                             return held.param ? "WithAnArrowHeld" : "WithNoArrowHeld";
+                         });
 
 } // namespace
 } // namespace kestrov::testing

@@ -35,6 +35,27 @@ protected:
     }
 };
 
+// A steering tick with no arrow down moves nothing, so the timer sleeps
+// after one; the next press wakes it onto the ticks it always had.
+TEST_F(Steering, TheSteeringTimerSleepsWithNoArrowDownAndAPressWakesItOntoItsGrid) {
+    Timer& steering = Window().SteeringTimer();
+    RunClock(15);
+    EXPECT_TRUE(steering.Asleep());
+    EXPECT_FALSE(steering.isActive());
+    EXPECT_TRUE(steering.Enabled());
+    RunClock(100);
+    KeyDown(Qt::Key_Left);
+    EXPECT_TRUE(steering.isActive());
+    EXPECT_EQ(steering.DueInMs(), 5);
+    RunClock(5 + 3 * 15);
+    EXPECT_EQ(Ship(), QPoint(-16 - 4 * 2, 16));
+    KeyUp(Qt::Key_Left);
+    EXPECT_FALSE(steering.Asleep());
+    RunClock(15);
+    EXPECT_TRUE(steering.Asleep());
+    EXPECT_EQ(Ship(), QPoint(-16 - 4 * 2, 16));
+}
+
 struct DirectionCase {
     Qt::Key key;
     QPoint oneStep;

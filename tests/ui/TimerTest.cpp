@@ -83,6 +83,73 @@ TEST(Timer, EnabledAgainItTicksWhenTheRestOfItsIntervalHasRun) {
     EXPECT_EQ(timer.DueInMs(), 100);
 }
 
+// A late timeout's ticks each say how late they come: the stopwatch tells a
+// stall from a tick that merely waited its turn by that.
+TEST(Timer, EachTickOfALateTimeoutSaysHowLateItComes) {
+    FakeTickCounter clock;
+    QObject owner;
+    Timer timer(&owner, QStringLiteral("SteeringTimer"), 15, 7, clock);
+    TimerHold hold;
+    timer.installEventFilter(&hold);
+    std::vector<std::uint32_t> lateness;
+    QObject::connect(&timer, &Timer::Tick, [&] { lateness.push_back(timer.LateMs()); });
+
+    timer.SetEnabled(true);
+    clock.Advance(15);
+    timer.Deliver();
+    clock.Advance(32);
+    timer.Deliver();
+    clock.Advance(500);
+    timer.Deliver();
+    EXPECT_EQ(lateness, (std::vector<std::uint32_t>{0, 17, 2, 487, 472, 457, 442, 427, 412, 397}));
+}
+
+// Asleep, an enabled timer keeps the process asleep too; woken, it ticks on
+// the grid it always had, the ticks of the sleep lapsed, none of them late.
+TEST(Timer, WokenItTicksOnItsOwnGridWithoutTheTicksOfTheSleep) {
+    struct SleepCase {
+        const char* name;
+        bool pausedWhileAsleep;
+        std::int64_t dueAfterWaking;
+    };
+    const SleepCase cases[] = {
+        {"woken by a press", false, 5},
+        {"woken by enabling it after a pause", true, 5},
+    };
+    for (const SleepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTickCounter clock;
+        QObject owner;
+        Timer timer(&owner, QStringLiteral("SteeringTimer"), 15, 7, clock);
+        TimerHold hold;
+        timer.installEventFilter(&hold);
+        std::vector<std::uint32_t> lateness;
+        QObject::connect(&timer, &Timer::Tick, [&] { lateness.push_back(timer.LateMs()); });
+
+        timer.SetEnabled(true);
+        clock.Advance(15);
+        timer.Deliver();
+        timer.Sleep();
+        EXPECT_TRUE(timer.Enabled());
+        EXPECT_FALSE(timer.isActive());
+        clock.Advance(100);
+        timer.Deliver();
+        if (c.pausedWhileAsleep) {
+            timer.SetEnabled(false);
+            clock.Advance(60000);
+            timer.SetEnabled(true);
+        } else {
+            timer.Wake();
+        }
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(timer.DueInMs(), c.dueAfterWaking);
+        clock.Advance(c.dueAfterWaking);
+        timer.Deliver();
+        EXPECT_EQ(lateness, (std::vector<std::uint32_t>{0, 0}));
+        EXPECT_EQ(timer.DueInMs(), 15);
+    }
+}
+
 // The event loop is held up for seven intervals: the first timeout after it
 // delivers the most ticks at once instead of one.
 TEST(Timer, TicksForTheTimeoutsABusyEventLoopMissed) {

@@ -61,7 +61,7 @@ sleep 1
 kill -STOP $reference $timer_only
 "$kestrov" &
 game=$!
-trap 'kill $game $reference $timer_only $xvfb 2>/dev/null; kill -CONT $reference $timer_only 2>/dev/null' EXIT
+trap 'kill $game $reference $timer_only $xvfb 2>/dev/null; kill -CONT $reference $timer_only 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^Kestrov$' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 1

@@ -17,8 +17,6 @@ public:
     explicit TickCatchUp(std::int64_t intervalMs, std::int64_t mostAtOnce = MostAtOnce)
         : interval_(intervalMs), mostAtOnce_(mostAtOnce) {}
 
-    // When the timer starts: nothing is owed.
-    void Restart() { delivered_ = 0; }
     // At a timeout, with the time since the start: the ticks to run now.
     int Due(std::int64_t elapsedMs);
     // The time since the start at which the next tick falls due.

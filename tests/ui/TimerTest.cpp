@@ -30,7 +30,6 @@ TEST(TickCatchUp, RunsTheTicksALateTimeoutMissedAndForgivesALongHoldUp) {
     };
     for (const CatchUpCase& c : cases) {
         TickCatchUp catchUp(15);
-        catchUp.Restart();
         std::vector<int> ticks;
         for (std::int64_t elapsed : c.timeouts) {
             ticks.push_back(catchUp.Due(elapsed));
@@ -39,19 +38,22 @@ TEST(TickCatchUp, RunsTheTicksALateTimeoutMissedAndForgivesALongHoldUp) {
     }
 }
 
-TEST(TickCatchUp, ARestartOwesNothingForTheTimeBefore) {
+// A sleeping timer's ticks lapse: after the skip the next falls due on the
+// same grid, and a skip to an earlier time takes back no tick delivered.
+TEST(TickCatchUp, ASkipOwesNothingForTheTimeBeforeAndKeepsTheGrid) {
     TickCatchUp catchUp(100);
-    catchUp.Restart();
     EXPECT_EQ(catchUp.Due(100), 1);
-    catchUp.Restart();
-    EXPECT_EQ(catchUp.Due(100), 1);
-    EXPECT_EQ(catchUp.Due(300), 2);
+    catchUp.SkipBefore(450);
+    EXPECT_EQ(catchUp.NextDueMs(), 500);
+    EXPECT_EQ(catchUp.Due(500), 1);
+    catchUp.SkipBefore(300);
+    EXPECT_EQ(catchUp.NextDueMs(), 600);
+    EXPECT_EQ(catchUp.Due(800), 3);
 }
 
 // The frame timer: after a hold-up one tick, at the pace it had.
 TEST(TickCatchUp, WithOneAtMostRunsOneTickAfterAHoldUpAndKeepsItsPace) {
     TickCatchUp frame(100, 1);
-    frame.Restart();
     EXPECT_EQ(frame.Due(100), 1);
     EXPECT_EQ(frame.Due(450), 1);
     EXPECT_EQ(frame.NextDueMs(), 500);

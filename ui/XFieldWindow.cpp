@@ -3,11 +3,11 @@
 #include "FewAreas.h"
 #include "ImageControl.h"
 #include "PictureBox.h"
+#include "PixelFill.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPainter>
 #include <X11/Xlib.h>
 #include <algorithm>
 
@@ -94,7 +94,6 @@ XFieldWindow::XFieldWindow(PictureBox& field, ImageControl& ship, xcb_connection
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     shipPicture_ = ship.Picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    shipPicture_.setDevicePixelRatio(1);
     shipShown_ = ShipPixels();
     ship.hide();
     field.ShowThrough(this);
@@ -236,7 +235,8 @@ void XFieldWindow::Exposed(const QRect& pixels, bool last) {
 }
 
 // Whole rows of the image go as they are; a part of a row, or what lies
-// under the ship, goes through a copy.
+// under the ship, goes through a copy. The ship is blended in by hand: a
+// painter's set-up costs more than the rest of a steering tick.
 void XFieldWindow::Put(const QImage& field, const QRect& pixels) {
     if (pixels.isEmpty()) {
         return;
@@ -246,11 +246,7 @@ void XFieldWindow::Put(const QImage& field, const QRect& pixels) {
         return;
     }
     QImage part = field.copy(pixels);
-    part.setDevicePixelRatio(1);
-    if (pixels.intersects(shipShown_)) {
-        QPainter painter(&part);
-        painter.drawImage(shipShown_.topLeft() - pixels.topLeft(), shipPicture_);
-    }
+    PixelFill::Over(part, shipShown_.topLeft() - pixels.topLeft(), shipPicture_);
     PutRows(part.constBits(), pixels, part.bytesPerLine());
 }
 

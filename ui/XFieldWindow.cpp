@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <cstring>
 
 namespace kestrov {
 
@@ -235,7 +236,8 @@ void XFieldWindow::Exposed(const QRect& pixels, bool last) {
 }
 
 // Whole rows of the image go as they are; a part of a row, or what lies
-// under the ship, goes through a copy. The ship is blended in by hand: a
+// under the ship, goes through a copy, kept for the next tick's ship of
+// the same size. The ship is blended in by hand: a
 // painter's set-up costs more than the rest of a steering tick.
 void XFieldWindow::Put(const QImage& field, const QRect& pixels) {
     if (pixels.isEmpty()) {
@@ -245,9 +247,16 @@ void XFieldWindow::Put(const QImage& field, const QRect& pixels) {
         PutRows(field.constScanLine(pixels.top()), pixels, field.bytesPerLine());
         return;
     }
-    QImage part = field.copy(pixels);
-    PixelFill::Over(part, shipShown_.topLeft() - pixels.topLeft(), shipPicture_);
-    PutRows(part.constBits(), pixels, part.bytesPerLine());
+    if (part_.size() != pixels.size()) {
+        part_ = QImage(pixels.size(), QImage::Format_RGB32);
+    }
+    const int rowBytes = pixels.width() * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        std::memcpy(part_.scanLine(y), field.constScanLine(pixels.top() + y) + pixels.left() * 4,
+                    rowBytes);
+    }
+    PixelFill::Over(part_, shipShown_.topLeft() - pixels.topLeft(), shipPicture_);
+    PutRows(part_.constBits(), pixels, part_.bytesPerLine());
 }
 
 void XFieldWindow::PutRows(const uchar* bits, const QRect& pixels, int bytesPerLine) {

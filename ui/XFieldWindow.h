@@ -58,6 +58,7 @@ private:
     xcb_gcontext_t gc_;
     int maxRequestBytes_ = 0;
     QImage shipPicture_;
+    QImage part_;
     QRect placed_;
     QRect shipShown_;
     std::vector<QRect> changed_;

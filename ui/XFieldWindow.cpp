@@ -95,13 +95,13 @@ XFieldWindow::XFieldWindow(PictureBox& field, ImageControl& ship, xcb_connection
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     shipPicture_ = ship.Picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    shipShown_ = ShipPixels();
+    shipShown_ = ShipPixels(field.devicePixelRatioF());
     ship.hide();
     field.ShowThrough(this);
     field.installEventFilter(this);
     field.parentWidget()->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
-    Place();
+    Place(field.devicePixelRatioF());
     xcb_map_window(connection_, window_);
     xcb_flush(connection_);
 }
@@ -129,8 +129,18 @@ void XFieldWindow::Changed(const QRect& pixels) {
     }
 }
 
+// The ratio comes from the field's image, which is made at the widget's: the
+// widget's own asks the screen, a cost on every tick.
 void XFieldWindow::Flush() {
-    const QRect ship = ShipPixels();
+    // Off the screen, what changed is put when the server exposes it.
+    if (!field_.HasImage() || !OnScreen()) {
+        changed_.clear();
+        return;
+    }
+    const QImage& field = field_.Drawn();
+    const qreal ratio = field.devicePixelRatio();
+    Place(ratio);
+    const QRect ship = ShipPixels(ratio);
     if (ship != shipShown_) {
         changed_.push_back(shipShown_);
         changed_.push_back(ship);
@@ -139,18 +149,12 @@ void XFieldWindow::Flush() {
     if (changed_.empty()) {
         return;
     }
-    // Off the screen, what changed is put when the server exposes it.
-    if (field_.HasImage() && OnScreen()) {
-        Place();
-        const QImage& field = field_.Drawn();
-        const qreal ratio = field.devicePixelRatio();
-        const int cost = qRound(RequestCost * ratio * ratio);
-        for (const QRect& area : FewAreas::Cover(std::move(changed_), cost, MaxRectangles)) {
-            Put(field, area & field.rect());
-        }
-        xcb_flush(connection_);
+    const int cost = qRound(RequestCost * ratio * ratio);
+    for (const QRect& area : FewAreas::Cover(std::move(changed_), cost, MaxRectangles)) {
+        Put(field, area & field.rect());
     }
     changed_.clear();
+    xcb_flush(connection_);
 }
 
 bool XFieldWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -159,7 +163,7 @@ bool XFieldWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         // Put at once where the field comes into view, before the server
         // shows there what lay beneath.
-        if (Place() && OnScreen()) {
+        if (Place(field_.devicePixelRatioF()) && OnScreen()) {
             Changed(field_.Drawn().rect());
         }
         break;
@@ -195,8 +199,7 @@ bool XFieldWindow::nativeEventFilter(const QByteArray& eventType, void* message,
     return true;
 }
 
-bool XFieldWindow::Place() {
-    const qreal ratio = field_.devicePixelRatioF();
+bool XFieldWindow::Place(qreal ratio) {
     const QPoint corner = field_.mapTo(field_.window(), field_.ClientOrigin());
     const QRect placed(corner * ratio, field_.ClientRect().size() * ratio);
     if (placed == placed_) {
@@ -217,8 +220,7 @@ bool XFieldWindow::OnScreen() const {
     return field_.isVisible() && field_.geometry().intersects(field_.parentWidget()->rect());
 }
 
-QRect XFieldWindow::ShipPixels() const {
-    const qreal ratio = field_.devicePixelRatioF();
+QRect XFieldWindow::ShipPixels(qreal ratio) const {
     const QPoint corner = ship_.pos() - field_.ClientOrigin();
     return QRect(corner * ratio, shipPicture_.size());
 }

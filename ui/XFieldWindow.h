@@ -44,9 +44,9 @@ private:
 
     // Over the field's client area, in the top-level window's device pixels;
     // whether it moved.
-    bool Place();
+    bool Place(qreal ratio);
     bool OnScreen() const;
-    QRect ShipPixels() const;
+    QRect ShipPixels(qreal ratio) const;
     void Exposed(const QRect& pixels, bool last);
     void Put(const QImage& field, const QRect& pixels);
     void PutRows(const uchar* bits, const QRect& pixels, int bytesPerLine);

@@ -18,9 +18,9 @@ namespace {
 
 constexpr std::uint8_t Depth = 24;
 // What one more rectangle in a put costs against its pixels, in pixels at
-// one device pixel a logical one. A frame's dots then go as a score of
-// rectangles and some 100 KB; joined into 8 they are most of the field,
-// more than the socket takes at once, and the game waits on the server.
+// one device pixel a logical one. A frame's 54 dots then go in about twenty
+// rectangles, some 100 KB; joined into eight they are most of the field,
+// more than the socket takes at once, and the game waits for the server.
 constexpr int RequestCost = 32 * 32;
 constexpr int MaxRectangles = 32;
 

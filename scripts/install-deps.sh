@@ -9,7 +9,7 @@ set -euo pipefail
 
 game=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev
   fonts-noto-cjk fonts-liberation2 fontconfig python3-fonttools
   qt6-translations-l10n qt6-wayland
 )

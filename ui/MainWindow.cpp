@@ -76,6 +76,9 @@ MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeE
     // the control that has the focus.
     createWinId();
     windowHandle()->installEventFilter(this);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        fieldWindow_ = XFieldWindow::Create(*field_, *shipSprite_);
+    }
 }
 
 void MainWindow::CreateMenus() {
@@ -330,11 +333,19 @@ void MainWindow::OnKeyPress(const QKeyEvent& event) {
     const int code = CharacterCode(event);
     if (code != 0) {
         guard_.Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });
+        PutField();
     }
 }
 
 void MainWindow::Forward(void (GameCommands::*handler)()) {
     guard_.Run([&events = commands_, handler] { (events.*handler)(); });
+    PutField();
+}
+
+void MainWindow::PutField() {
+    if (fieldWindow_) {
+        fieldWindow_->Flush();
+    }
 }
 
 } // namespace kestrov

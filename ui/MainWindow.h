@@ -9,6 +9,7 @@
 #include "MenuItem.h"
 #include "PictureBox.h"
 #include "Timer.h"
+#include "XFieldWindow.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -88,6 +89,9 @@ private:
     void OnKeyPress(const QKeyEvent& event);
     bool IsInputForThisWindow(QObject* watched, const QEvent& event) const;
     void Forward(void (GameCommands::*handler)());
+    // What a command drew on the field reaches an X server before the
+    // command returns.
+    void PutField();
 
     GameCommands& commands_;
     KeyboardTracker& keyboard_;
@@ -110,6 +114,7 @@ private:
     Label* copyLink_ = nullptr;
     Label* signature_ = nullptr;
     PictureBox* resultPicture_ = nullptr;
+    std::unique_ptr<XFieldWindow> fieldWindow_;
 
     std::unique_ptr<MenuItem> newGameItem_;
     std::unique_ptr<MenuItem> pauseItem_;

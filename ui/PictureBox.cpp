@@ -69,7 +69,11 @@ void PictureBox::Clear() {
         EraseInk();
     } else {
         ClearImage();
-        UpdateClient(ClientRect());
+        if (image_.isNull()) {
+            UpdateClient(ClientRect());
+        } else {
+            UpdateImagePixels(image_.rect());
+        }
     }
 }
 
@@ -177,6 +181,10 @@ void PictureBox::UpdateDirty() {
 }
 
 void PictureBox::UpdateImagePixels(const QRect& pixels) {
+    if (view_ != nullptr) {
+        view_->Changed(pixels);
+        return;
+    }
     const qreal ratio = image_.devicePixelRatio();
     const QRectF logical(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio,
                          pixels.height() / ratio);

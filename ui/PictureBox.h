@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "DirtyRegion.h"
+#include "IClientView.h"
 #include "IContainer.h"
 
 #include <QColor>
@@ -51,6 +52,10 @@ public:
     // The drawn contents, to read.
     const QImage& Drawn();
     bool HasPicture() const { return !picture_.isNull(); }
+    bool HasImage() const { return !image_.isNull(); }
+    // Once the image is made, what is drawn on it is shown by the view instead
+    // of this widget; null for this widget again.
+    void ShowThrough(IClientView* view) { view_ = view; }
 
     QWidget& ClientWidget() override { return *this; }
     QPoint ClientOrigin() const override { return {BorderWidth, BorderWidth}; }
@@ -89,6 +94,7 @@ private:
     std::vector<QRect> inked_;
     bool inkKnown_ = true;
     DirtyRegion dirty_;
+    IClientView* view_ = nullptr;
 };
 
 } // namespace kestrov

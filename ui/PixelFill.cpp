@@ -5,6 +5,19 @@
 
 namespace kestrov {
 
+namespace {
+
+// Each of the four bytes times alpha / 255, rounded as Qt rounds it.
+QRgb ByteMul(QRgb x, uint alpha) {
+    uint low = (x & 0xFF00FF) * alpha;
+    low = ((low + ((low >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+    uint high = ((x >> 8) & 0xFF00FF) * alpha;
+    high = (high + ((high >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+    return high | low;
+}
+
+} // namespace
+
 QRect PixelFill::Dot(QImage& image, QPointF centre, double diameter, QRgb color) {
     const double radius = diameter / 2;
     const QRect box = QRect(QPoint(static_cast<int>(std::floor(centre.x() - radius)),
@@ -39,6 +52,23 @@ void PixelFill::Rect(QImage& image, const QRect& area, QRgb color) {
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line + inside.left(), line + inside.right() + 1, color);
+    }
+}
+
+void PixelFill::Over(QImage& image, QPoint at, const QImage& picture) {
+    const QRect inside = QRect(at, picture.size()).intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* over = reinterpret_cast<const QRgb*>(picture.constScanLine(y - at.y()));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb top = over[x - at.x()];
+            const uint alpha = qAlpha(top);
+            if (alpha == 255) {
+                line[x] = top;
+            } else if (alpha != 0) {
+                line[x] = top + ByteMul(line[x], 255 - alpha);
+            }
+        }
     }
 }
 

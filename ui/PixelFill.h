@@ -16,6 +16,9 @@ public:
     // pixels touched.
     static QRect Dot(QImage& image, QPointF centre, double diameter, QRgb color);
     static void Rect(QImage& image, const QRect& area, QRgb color);
+    // A premultiplied picture laid over the image with its top-left corner
+    // at the given pixel, blended as Qt's painter blends it.
+    static void Over(QImage& image, QPoint at, const QImage& picture);
 };
 
 } // namespace kestrov

@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "UiTestMain.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace kestrov::testing {
@@ -73,6 +74,46 @@ TEST(PixelFill, ARectangleFillsOnlyItsPartInsideTheImage) {
         for (int x = 0; x < image.width(); ++x) {
             EXPECT_EQ(image.pixel(x, y), (x >= 15 && y <= 2) ? Yellow : Black) << x << "," << y;
         }
+    }
+}
+
+// Every alpha from clear to opaque in every colour channel, over a
+// background of every shade.
+QImage EveryAlpha() {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            picture.setPixel(x, y, qRgba(x * 17, 255 - y * 17, (x * 31 + y * 7) % 256, x * 17));
+        }
+    }
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Shades(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, qRgb((x * 13) % 256, (y * 11) % 256, (x * y) % 256));
+        }
+    }
+    return image;
+}
+
+// Where the ship meets the dots, its soft edge must look as Qt draws it.
+TEST(PixelFill, APictureLaidOverTheImageBlendsAsThePainterDoesAndStaysInside) {
+    const QImage picture = EveryAlpha();
+    for (QPoint at : {QPoint(3, 5), QPoint(-6, -2), QPoint(14, 10), QPoint(30, 0)}) {
+        QImage painted = Shades(QSize(24, 20));
+        QImage blended = painted;
+        QPainter(&painted).drawImage(at, picture);
+        PixelFill::Over(blended, at, picture);
+        int apart = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                apart += painted.pixel(x, y) != blended.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(apart, 0) << "at " << at.x() << "," << at.y();
     }
 }
 

@@ -249,7 +249,7 @@ bool MainWindow::IsInputForThisWindow(QObject* watched, const QEvent& event) con
 
 void MainWindow::OnFrameTick() {
     const std::uint32_t late = frameTimer_->LateMs();
-    guard_.Run([this, late] { commands_.OnFrameTick(late); });
+    Run([this, late] { commands_.OnFrameTick(late); });
 }
 
 // With no arrow down a steering tick moves nothing, so the steering timer
@@ -257,7 +257,7 @@ void MainWindow::OnFrameTick() {
 // times a second for nothing.
 void MainWindow::OnSteeringTick() {
     const std::uint32_t late = steeringTimer_->LateMs();
-    guard_.Run([this, late] { commands_.OnSteeringTick(late); });
+    Run([this, late] { commands_.OnSteeringTick(late); });
     if (!keyboard_.AnyArrowDown()) {
         steeringTimer_->Sleep();
     }
@@ -332,13 +332,16 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::OnKeyPress(const QKeyEvent& event) {
     const int code = CharacterCode(event);
     if (code != 0) {
-        guard_.Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });
-        PutField();
+        Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });
     }
 }
 
 void MainWindow::Forward(void (GameCommands::*handler)()) {
-    guard_.Run([&events = commands_, handler] { (events.*handler)(); });
+    Run([&events = commands_, handler] { (events.*handler)(); });
+}
+
+void MainWindow::Run(const std::function<void()>& command) {
+    guard_.Run(command);
     PutField();
 }
 

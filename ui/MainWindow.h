@@ -12,6 +12,7 @@
 #include "XFieldWindow.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -89,6 +90,9 @@ private:
     void OnKeyPress(const QKeyEvent& event);
     bool IsInputForThisWindow(QObject* watched, const QEvent& event) const;
     void Forward(void (GameCommands::*handler)());
+    // A command of the rules, guarded against run-time errors, and what it
+    // drew put on the field.
+    void Run(const std::function<void()>& command);
     // What a command drew on the field reaches an X server before the
     // command returns.
     void PutField();

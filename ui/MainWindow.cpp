@@ -78,6 +78,8 @@ MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeE
     windowHandle()->installEventFilter(this);
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         fieldWindow_ = XFieldWindow::Create(*field_, *shipSprite_);
+        keyRepeats_ = std::make_unique<XKeyRepeatFilter>(static_cast<std::uint32_t>(winId()));
+        qApp->installNativeEventFilter(keyRepeats_.get());
     }
 }
 

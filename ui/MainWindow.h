@@ -10,6 +10,7 @@
 #include "PictureBox.h"
 #include "Timer.h"
 #include "XFieldWindow.h"
+#include "XKeyRepeatFilter.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -119,6 +120,7 @@ private:
     Label* signature_ = nullptr;
     PictureBox* resultPicture_ = nullptr;
     std::unique_ptr<XFieldWindow> fieldWindow_;
+    std::unique_ptr<XKeyRepeatFilter> keyRepeats_;
 
     std::unique_ptr<MenuItem> newGameItem_;
     std::unique_ptr<MenuItem> pauseItem_;

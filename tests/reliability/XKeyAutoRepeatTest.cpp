@@ -3,6 +3,8 @@
 #include "IKeyboard.h"
 #include "UiTestMain.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,12 +13,31 @@
 #include <algorithm>
 #include <functional>
 #include <regex>
+#include <xcb/xcb.h>
 
 namespace kestrov::testing {
 namespace {
 
-// Counts the presses and releases of the left arrow that reach a window,
-// whether or not Qt marks them as repeats.
+// Counts the key presses and releases the X server sends, before the game's
+// own filters see them (the filter installed last sees events first).
+class ServerKeyCounter : public QAbstractNativeEventFilter {
+public:
+    int presses = 0;
+    int releases = 0;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType == "xcb_generic_event_t") {
+            const auto type =
+                static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F;
+            presses += type == XCB_KEY_PRESS ? 1 : 0;
+            releases += type == XCB_KEY_RELEASE ? 1 : 0;
+        }
+        return false;
+    }
+};
+
+// Counts the presses and releases of the left arrow that reach the window
+// through Qt, whether or not Qt marks them as repeats.
 class LeftArrowCounter : public QObject {
 public:
     int presses = 0;
@@ -46,6 +67,7 @@ protected:
         Xdo({"key", "Return"});
         WaitFor([this] { return State() == StatePlaying; }, "Enter to start a game");
         Window().windowHandle()->installEventFilter(&counter);
+        qApp->installNativeEventFilter(&server);
     }
 
     static void Xdo(const QStringList& arguments) {
@@ -79,6 +101,7 @@ protected:
         return step == -2 ? 'm' : step == 0 ? '.' : '?';
     }
 
+    ServerKeyCounter server;
     LeftArrowCounter counter;
 };
 
@@ -88,12 +111,14 @@ TEST_F(RealXKeys, AHeldArrowThatTheServerRepeatsMovesTheShipEveryTickUntilItsRel
     std::string steps;
     Xdo({"keydown", "Left"});
     // 100 ticks stay clear of the left edge: from -16 the ship has 142 steps.
-    while (counter.presses < 25 && steps.size() < 100) {
+    while (server.presses < 25 && steps.size() < 100) {
         steps += Tick();
     }
-    ASSERT_GE(counter.presses, 25) << "the X server did not repeat the key";
+    ASSERT_GE(server.presses, 25) << "the X server did not repeat the key";
     // A release in between is what a tick could take for letting go.
-    EXPECT_EQ(counter.releases, 0) << "the key repeated with releases";
+    EXPECT_EQ(server.releases, 0) << "the key repeated with releases";
+    // Nothing acts on a repeat, so none is handed to Qt to answer.
+    EXPECT_EQ(counter.presses, 1) << "repeats reached Qt";
     Xdo({"keyup", "Left"});
     while (LeftDown() && steps.size() < 130) {
         steps += Tick();

@@ -49,19 +49,18 @@ void GameModel::GoAway() {
 }
 
 std::uint32_t GameModel::NoteSteeringTick() {
-    return NoteTick(lastSteeringTick_, 15);
+    return NoteTick(lastSteeringTick_, SteeringIntervalMs);
 }
 
 std::uint32_t GameModel::NoteFrameTick() {
-    return NoteTick(lastFrameTick_, 100);
+    return NoteTick(lastFrameTick_, FrameIntervalMs);
 }
 
 std::uint32_t GameModel::NoteTick(std::int64_t& lastOfItsKind, std::int64_t intervalMs) {
-    constexpr std::int64_t OneFrameMs = 100;
     const std::int64_t late = std::max<std::int64_t>(time_ - lastOfItsKind - intervalMs, 0);
     lastOfItsKind = time_;
-    if (late > OneFrameMs) {
-        stalledMs_ += std::max<std::int64_t>(time_ - lastTick_ - OneFrameMs, 0);
+    if (late > FrameIntervalMs) {
+        stalledMs_ += std::max<std::int64_t>(time_ - lastTick_ - FrameIntervalMs, 0);
     }
     lastTick_ = time_;
     return static_cast<std::uint32_t>(late);

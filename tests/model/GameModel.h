@@ -10,6 +10,9 @@ namespace kestrov::testing {
 // frame tick hits, the runner finds by the hit rule on the field it sees.
 class GameModel {
 public:
+    static constexpr std::int64_t SteeringIntervalMs = 15;
+    static constexpr std::int64_t FrameIntervalMs = 100;
+
     explicit GameModel(std::uint32_t clockStart) : clockStart_(clockStart) {}
 
     std::int32_t State() const { return state_; }

@@ -11,8 +11,6 @@ namespace kestrov::testing {
 
 namespace {
 
-constexpr std::int64_t SteeringIntervalMs = 15;
-constexpr std::int64_t FrameIntervalMs = 100;
 constexpr int SteeringTicksPerFrame = 6;
 
 } // namespace
@@ -140,7 +138,7 @@ void ModelRun::HelpOrAbout(const Step& step) {
 // A stopped timer lets only time pass. Every check holds the timers to the
 // model's state, so a tick that fires finds the model playing.
 void ModelRun::SteeringTick() {
-    Advance(SteeringIntervalMs);
+    Advance(GameModel::SteeringIntervalMs);
     if (!rig_.window->steeringTimer.enabled) {
         return;
     }
@@ -150,7 +148,7 @@ void ModelRun::SteeringTick() {
 }
 
 void ModelRun::FrameTick() {
-    Advance(FrameIntervalMs);
+    Advance(GameModel::FrameIntervalMs);
     if (!rig_.window->frameTimer.enabled) {
         return;
     }

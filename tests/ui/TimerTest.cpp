@@ -61,93 +61,87 @@ TEST(TickCatchUp, WithOneAtMostRunsOneTickAfterAHoldUpAndKeepsItsPace) {
     EXPECT_EQ(frame.NextDueMs(), 600);
 }
 
+// A timer held from the event loop and run by a fake clock, with how late
+// each of its ticks came.
+struct HeldTimer {
+    HeldTimer(const QString& name, int intervalMs, int mostAtOnce)
+        : timer(&owner, name, intervalMs, mostAtOnce, clock) {
+        timer.installEventFilter(&hold);
+        QObject::connect(&timer, &Timer::Tick, [this] { lateness.push_back(timer.LateMs()); });
+    }
+
+    FakeTickCounter clock;
+    QObject owner;
+    Timer timer;
+    TimerHold hold;
+    std::vector<std::uint32_t> lateness;
+};
+
 // Paused after 60 ms of an interval and continued minutes later, the timer
 // ticks when the other 40 ms have run, not a whole interval later.
 TEST(Timer, EnabledAgainItTicksWhenTheRestOfItsIntervalHasRun) {
-    FakeTickCounter clock;
-    QObject owner;
-    Timer timer(&owner, QStringLiteral("FrameTimer"), 100, 1, clock);
-    TimerHold hold;
-    timer.installEventFilter(&hold);
-    int ticks = 0;
-    QObject::connect(&timer, &Timer::Tick, [&] { ++ticks; });
+    HeldTimer held(QStringLiteral("FrameTimer"), 100, 1);
+    Timer& timer = held.timer;
 
     timer.SetEnabled(true);
-    clock.Advance(60);
+    held.clock.Advance(60);
     timer.SetEnabled(false);
-    clock.Advance(300000);
+    held.clock.Advance(300000);
     timer.SetEnabled(true);
     EXPECT_EQ(timer.DueInMs(), 40);
-    clock.Advance(40);
+    held.clock.Advance(40);
     EXPECT_EQ(timer.DueInMs(), 0);
     timer.Deliver();
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(held.lateness.size(), 1u);
     EXPECT_EQ(timer.DueInMs(), 100);
 }
 
 // A late timeout's ticks each say how late they come: the stopwatch tells a
 // stall from a tick that merely waited its turn by that.
 TEST(Timer, EachTickOfALateTimeoutSaysHowLateItComes) {
-    FakeTickCounter clock;
-    QObject owner;
-    Timer timer(&owner, QStringLiteral("SteeringTimer"), 15, 7, clock);
-    TimerHold hold;
-    timer.installEventFilter(&hold);
-    std::vector<std::uint32_t> lateness;
-    QObject::connect(&timer, &Timer::Tick, [&] { lateness.push_back(timer.LateMs()); });
+    HeldTimer held(QStringLiteral("SteeringTimer"), 15, 7);
 
-    timer.SetEnabled(true);
-    clock.Advance(15);
-    timer.Deliver();
-    clock.Advance(32);
-    timer.Deliver();
-    clock.Advance(500);
-    timer.Deliver();
-    EXPECT_EQ(lateness, (std::vector<std::uint32_t>{0, 17, 2, 487, 472, 457, 442, 427, 412, 397}));
+    held.timer.SetEnabled(true);
+    held.clock.Advance(15);
+    held.timer.Deliver();
+    held.clock.Advance(32);
+    held.timer.Deliver();
+    held.clock.Advance(500);
+    held.timer.Deliver();
+    EXPECT_EQ(held.lateness,
+              (std::vector<std::uint32_t>{0, 17, 2, 487, 472, 457, 442, 427, 412, 397}));
 }
 
 // Asleep, an enabled timer keeps the process asleep too; woken, it ticks on
 // the grid it always had, the ticks of the sleep lapsed, none of them late.
+// Put to sleep 15 ms into its time, it is woken 100 ms later, 5 ms before
+// the next tick on its grid.
 TEST(Timer, WokenItTicksOnItsOwnGridWithoutTheTicksOfTheSleep) {
-    struct SleepCase {
-        const char* name;
-        bool pausedWhileAsleep;
-        std::int64_t dueAfterWaking;
-    };
-    const SleepCase cases[] = {
-        {"woken by a press", false, 5},
-        {"woken by enabling it after a pause", true, 5},
-    };
-    for (const SleepCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeTickCounter clock;
-        QObject owner;
-        Timer timer(&owner, QStringLiteral("SteeringTimer"), 15, 7, clock);
-        TimerHold hold;
-        timer.installEventFilter(&hold);
-        std::vector<std::uint32_t> lateness;
-        QObject::connect(&timer, &Timer::Tick, [&] { lateness.push_back(timer.LateMs()); });
+    for (const bool pausedWhileAsleep : {false, true}) {
+        SCOPED_TRACE(pausedWhileAsleep ? "woken by enabling it after a pause" : "woken by a press");
+        HeldTimer held(QStringLiteral("SteeringTimer"), 15, 7);
+        Timer& timer = held.timer;
 
         timer.SetEnabled(true);
-        clock.Advance(15);
+        held.clock.Advance(15);
         timer.Deliver();
         timer.Sleep();
         EXPECT_TRUE(timer.Enabled());
         EXPECT_FALSE(timer.isActive());
-        clock.Advance(100);
+        held.clock.Advance(100);
         timer.Deliver();
-        if (c.pausedWhileAsleep) {
+        if (pausedWhileAsleep) {
             timer.SetEnabled(false);
-            clock.Advance(60000);
+            held.clock.Advance(60000);
             timer.SetEnabled(true);
         } else {
             timer.Wake();
         }
         EXPECT_TRUE(timer.isActive());
-        EXPECT_EQ(timer.DueInMs(), c.dueAfterWaking);
-        clock.Advance(c.dueAfterWaking);
+        EXPECT_EQ(timer.DueInMs(), 5);
+        held.clock.Advance(5);
         timer.Deliver();
-        EXPECT_EQ(lateness, (std::vector<std::uint32_t>{0, 0}));
+        EXPECT_EQ(held.lateness, (std::vector<std::uint32_t>{0, 0}));
         EXPECT_EQ(timer.DueInMs(), 15);
     }
 }

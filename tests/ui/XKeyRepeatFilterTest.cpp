@@ -30,21 +30,17 @@ struct RepeatCase {
 
 // Sends one event, laid out as the server sends it, through the filter.
 bool HandedOn(XKeyRepeatFilter& filter, const XEvent& sent) {
-    xcb_generic_event_t raw{};
-    void* message = &raw;
     xcb_key_press_event_t key{};
     xcb_focus_out_event_t focus{};
     if (sent.type == XCB_FOCUS_OUT) {
         focus.response_type = sent.type;
         focus.event = sent.window;
-        message = &focus;
-    } else {
-        key.response_type = sent.type;
-        key.detail = sent.key;
-        key.event = sent.window;
-        message = &key;
+        return !filter.nativeEventFilter("xcb_generic_event_t", &focus, nullptr);
     }
-    return !filter.nativeEventFilter("xcb_generic_event_t", message, nullptr);
+    key.response_type = sent.type;
+    key.detail = sent.key;
+    key.event = sent.window;
+    return !filter.nativeEventFilter("xcb_generic_event_t", &key, nullptr);
 }
 
 TEST(XKeyRepeatFilter, DropsOnlyThePressesOfAKeyAlreadyDownInTheMainWindow) {

@@ -1,11 +1,11 @@
-#include "Field.h"
-#include "Game.h"
-#include "GameCommands.h"
-#include "IKeyboard.h"
-#include "NullWindow.h"
-#include "Random.h"
-#include "SteadyTickCounter.h"
-#include "SystemGuidSource.h"
+#include "core/Field.h"
+#include "core/Game.h"
+#include "core/GameCommands.h"
+#include "core/IKeyboard.h"
+#include "core/runtime/Random.h"
+#include "results/SteadyTickCounter.h"
+#include "results/SystemGuidSource.h"
+#include "tests/support/NullWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ struct CoreRig {
         }
     }
 
-    NullWindow window;
+    testing::NullWindow window;
     SteadyTickCounter ticks;
     ClockSeededRandom random;
     SystemGuidSource guids;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "GameSession.h"
-#include "GameState.h"
-#include "Random.h"
-#include "SteadyTickCounter.h"
-#include "SystemGuidSource.h"
-#include "TimerHold.h"
+#include "app/GameSession.h"
+#include "core/GameState.h"
+#include "core/runtime/Random.h"
+#include "results/SteadyTickCounter.h"
+#include "results/SystemGuidSource.h"
+#include "tests/ui/support/TimerHold.h"
 
 #include <QApplication>
 #include <QKeyEvent>

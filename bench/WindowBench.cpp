@@ -1,8 +1,8 @@
 #include "WindowBench.h"
 
-#include "AppInfo.h"
 #include "PlayingWindow.h"
-#include "Typography.h"
+#include "resources/AppInfo.h"
+#include "ui/drawing/Typography.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

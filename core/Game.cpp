@@ -1,9 +1,9 @@
 #include "Game.h"
 
 #include "Field.h"
-#include "RankLadder.h"
-#include "ResultId.h"
-#include "TimeText.h"
+#include "results/RankLadder.h"
+#include "results/ResultId.h"
+#include "results/TimeText.h"
 
 #include <cmath>
 

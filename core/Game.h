@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CheckedInt.h"
 #include "GameState.h"
 #include "IMainWindow.h"
 #include "Meteorite.h"
 #include "Ship.h"
 #include "WatchedStopwatch.h"
+#include "core/runtime/CheckedInt.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckedInt.h"
+#include "core/runtime/CheckedInt.h"
 
 #include <cstdint>
 

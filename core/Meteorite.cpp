@@ -1,7 +1,7 @@
 #include "Meteorite.h"
 
-#include "Conversions.h"
-#include "Random.h"
+#include "core/runtime/Conversions.h"
+#include "core/runtime/Random.h"
 
 #include <cmath>
 

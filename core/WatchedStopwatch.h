@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Stopwatch.h"
+#include "results/Stopwatch.h"
 
 #include <functional>
 #include <string>

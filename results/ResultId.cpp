@@ -1,6 +1,6 @@
 #include "ResultId.h"
 
-#include "Text.h"
+#include "core/runtime/Text.h"
 
 namespace kestrov {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckedInt.h"
 #include "ITickCounter.h"
+#include "core/runtime/CheckedInt.h"
 
 namespace kestrov {
 

@@ -1,6 +1,6 @@
 #include "TimeText.h"
 
-#include "Text.h"
+#include "core/runtime/Text.h"
 
 namespace kestrov {
 

@@ -7,19 +7,26 @@
 # goes to a log, shown only when the installation fails.
 set -euo pipefail
 
+# Each package is here for what uses it.
 game=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build
+  pkg-config # Qt's CMake files look for its optional libraries with it
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev
-  fonts-noto-cjk fonts-liberation2 fontconfig python3-fonttools
-  qt6-translations-l10n qt6-wayland
+  fonts-noto-cjk fontconfig python3-fonttools # the cut-down Chinese faces
+  fonts-liberation2 qt6-translations-l10n qt6-wayland # read at run time
 )
-package=(file dpkg-dev lintian man-db)
+package=(
+  file dpkg-dev # CPack finds the program's libraries with them
+  lintian man-db # the package's check, and lintian's of the manual page
+)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-  qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins
-  xvfb xauth xdotool x11-utils imagemagick xclip libxdamage-dev weston xtrace
-  desktop-file-utils appstream
-  clang-format valgrind hyperfine
+  qt6-qpa-plugins # the offscreen platform of the window tests
+  xvfb xdotool x11-utils weston # the X and Wayland tests and benchmarks
+  imagemagick # scripts/screenshots.sh
+  libxdamage-dev xtrace # the benchmarks' X probes
+  desktop-file-utils appstream # the desktop files' validators
+  clang-format valgrind
 )
 
 case "${1:-all}" in

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "Fakes.h"
-#include "Game.h"
-#include "GameCommands.h"
-#include "RecordingWindow.h"
+#include "core/Game.h"
+#include "core/GameCommands.h"
+#include "tests/support/FakeGuidSource.h"
+#include "tests/support/FakeKeyboard.h"
+#include "tests/support/FakeTickCounter.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,7 +48,7 @@ struct GameRig {
     std::unique_ptr<RecordingWindow> window;
     FakeTickCounter ticks;
     ScriptedRandom random;
-    FakeGuidSource guids;
+    FakeGuidSource guids{FakeGuidSource::Sample};
     FakeKeyboard keys;
     Game game;
     GameCommands events;

@@ -1,5 +1,5 @@
-#include "CaseNames.h"
 #include "GameFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace kestrov::testing {
 namespace {

@@ -1,8 +1,9 @@
-#include "Meteorite.h"
+#include "core/Meteorite.h"
 
-#include "CaseNames.h"
-#include "Fakes.h"
 #include "GameFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/FakeKeyboard.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace kestrov::testing {
 namespace {

@@ -3,7 +3,7 @@
 // start, steer into the traffic, frame ticks until a hit, the result, back
 // to the title. Usage: kestrov_many_games [GAMES]
 #include "QuietGame.h"
-#include "TrafficPilot.h"
+#include "tests/model/TrafficPilot.h"
 
 #include <cstdlib>
 #include <iostream>

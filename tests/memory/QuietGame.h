@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Fakes.h"
-#include "Game.h"
-#include "GameCommands.h"
-#include "NullWindow.h"
-#include "Random.h"
+#include "core/Game.h"
+#include "core/GameCommands.h"
+#include "core/runtime/Random.h"
+#include "tests/support/FakeGuidSource.h"
+#include "tests/support/FakeKeyboard.h"
+#include "tests/support/FakeTickCounter.h"
+#include "tests/support/NullWindow.h"
 
 #include <cstdint>
 
@@ -21,10 +23,10 @@ struct QuietGame {
         ticks.now = 4294960000u;
     }
 
-    bench::NullWindow window;
+    NullWindow window;
     FakeTickCounter ticks;
     ClockSeededRandom random;
-    FakeGuidSource guids;
+    FakeGuidSource guids{FakeGuidSource::Sample};
     FakeKeyboard keys;
     Game game;
     GameCommands events;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "RecordingWindow.h"
+#include "core/Game.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "GameModel.h"
 
-#include "GameState.h"
-#include "IKeyboard.h"
+#include "core/GameState.h"
+#include "core/IKeyboard.h"
 
 #include <algorithm>
 

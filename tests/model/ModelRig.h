@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Fakes.h"
-#include "Game.h"
-#include "GameCommands.h"
-#include "Random.h"
-#include "RecordingWindow.h"
+#include "core/Game.h"
+#include "core/GameCommands.h"
+#include "core/runtime/Random.h"
+#include "tests/support/FakeGuidSource.h"
+#include "tests/support/FakeKeyboard.h"
+#include "tests/support/FakeTickCounter.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +18,7 @@ namespace kestrov::testing {
 // the fake tick counter offset by a seed, so every run replays exactly.
 struct ModelRig {
     ModelRig(std::uint64_t seed, std::uint32_t clockStart)
-        : ticks(CounterAt(clockStart)), random([this, seed] { return seed + ticks.now; }),
+        : ticks(clockStart), random([this, seed] { return seed + ticks.now; }),
           game(
               [this]() -> IMainWindow& {
                   window = std::make_unique<RecordingWindow>(log);
@@ -25,17 +27,11 @@ struct ModelRig {
               ticks, random, guids),
           events(game, keys) {}
 
-    static FakeTickCounter CounterAt(std::uint32_t reading) {
-        FakeTickCounter counter;
-        counter.now = reading;
-        return counter;
-    }
-
     StepLog log;
     std::unique_ptr<RecordingWindow> window;
     FakeTickCounter ticks;
     ClockSeededRandom random;
-    FakeGuidSource guids;
+    FakeGuidSource guids{FakeGuidSource::Sample};
     FakeKeyboard keys;
     Game game;
     GameCommands events;

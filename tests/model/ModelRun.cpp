@@ -2,8 +2,8 @@
 
 #include "Agreement.h"
 #include "FieldSnapshot.h"
-#include "TimeText.h"
 #include "TrafficPilot.h"
+#include "results/TimeText.h"
 
 #include <rapidcheck.h>
 

@@ -1,6 +1,6 @@
 #include "StepGenerators.h"
 
-#include "IKeyboard.h"
+#include "core/IKeyboard.h"
 
 namespace kestrov::testing {
 

@@ -1,7 +1,7 @@
 #include "TrafficPilot.h"
 
-#include "Game.h"
-#include "IKeyboard.h"
+#include "core/Game.h"
+#include "core/IKeyboard.h"
 
 #include <limits>
 

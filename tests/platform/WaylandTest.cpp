@@ -1,6 +1,6 @@
-#include "GameFixture.h"
-#include "GameState.h"
-#include "UiTestMain.h"
+#include "core/GameState.h"
+#include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/UiTestMain.h"
 
 #include <QApplication>
 #include <QWindow>

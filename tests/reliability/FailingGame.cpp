@@ -4,13 +4,13 @@
 // a game by itself, closes the message box as a player would, writes what the
 // box said and how many frame ticks ran to standard output, and ends with the
 // program's own exit status.
-#include "FakeGuidSource.h"
-#include "FakeRandom.h"
-#include "FakeTickCounter.h"
-#include "Game.h"
-#include "GameProgram.h"
-#include "MainWindow.h"
-#include "MessageBoxCatcher.h"
+#include "app/GameProgram.h"
+#include "core/Game.h"
+#include "tests/support/FakeGuidSource.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeTickCounter.h"
+#include "tests/ui/support/MessageBoxCatcher.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kestrov::testing::FakeTickCounter ticks;
     kestrov::testing::FakeRandom random(BrokenDraws());
-    kestrov::testing::FakeGuidSource guids;
+    kestrov::testing::FakeGuidSource guids{kestrov::testing::FakeGuidSource::Counting};
     kestrov::testing::MessageBoxCatcher player;
     QTimer::singleShot(0, &app, StartAGame);
 

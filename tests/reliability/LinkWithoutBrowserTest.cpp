@@ -1,5 +1,5 @@
-#include "AboutWindow.h"
-#include "UiTestMain.h"
+#include "tests/ui/support/UiTestMain.h"
+#include "ui/windows/AboutWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
-#include "GameFixture.h"
-#include "GameState.h"
-#include "HelpWindow.h"
-#include "UiTestMain.h"
+#include "core/GameState.h"
+#include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/UiTestMain.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>

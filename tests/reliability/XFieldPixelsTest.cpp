@@ -1,8 +1,8 @@
-#include "Conversions.h"
-#include "FieldPicture.h"
-#include "GameFixture.h"
-#include "GameState.h"
-#include "UiTestMain.h"
+#include "core/GameState.h"
+#include "core/runtime/Conversions.h"
+#include "tests/ui/support/FieldPicture.h"
+#include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/UiTestMain.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "GameFixture.h"
-#include "GameState.h"
-#include "IKeyboard.h"
-#include "UiTestMain.h"
+#include "core/GameState.h"
+#include "core/IKeyboard.h"
+#include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/UiTestMain.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

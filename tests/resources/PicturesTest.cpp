@@ -1,4 +1,4 @@
-#include "RawPicture.h"
+#include "resources/RawPicture.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "RawPicture.h"
+#include "resources/RawPicture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RankLadder.h"
+#include "results/RankLadder.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

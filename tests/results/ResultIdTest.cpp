@@ -1,7 +1,7 @@
-#include "ResultId.h"
+#include "results/ResultId.h"
 
-#include "FakeGuidSource.h"
 #include "IdentifierShape.h"
+#include "tests/support/FakeGuidSource.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 
 namespace kestrov {
 namespace {
+
+using testing::FakeGuidSource;
 
 TEST(NewResultId, WritesEachFieldAsFixedWidthUpperCaseHexadecimal) {
     const struct {
@@ -44,7 +46,7 @@ TEST(NewResultId, GivesTheEmptyTextForAnyNonZeroResultCode) {
     for (const auto code : failures) {
         FakeGuidSource source;
         source.record = GuidRecord{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
-        source.resultCode = code;
+        source.code = code;
         EXPECT_EQ(NewResultId(source), "") << "result code " << code;
     }
 }

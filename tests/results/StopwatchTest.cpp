@@ -1,7 +1,7 @@
-#include "Stopwatch.h"
+#include "results/Stopwatch.h"
 
-#include "FakeTickCounter.h"
-#include "RaisesError.h"
+#include "tests/support/FakeTickCounter.h"
+#include "tests/support/RaisesError.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 
 namespace kestrov {
 namespace {
+
+using testing::FakeTickCounter;
 
 constexpr std::int32_t MaxTotal = std::numeric_limits<std::int32_t>::max();
 

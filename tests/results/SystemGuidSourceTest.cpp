@@ -1,7 +1,7 @@
-#include "SystemGuidSource.h"
+#include "results/SystemGuidSource.h"
 
 #include "IdentifierShape.h"
-#include "ResultId.h"
+#include "results/ResultId.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "TimeText.h"
+#include "results/TimeText.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "FieldPicture.h"
 
-#include "MainWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QScreen>

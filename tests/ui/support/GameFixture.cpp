@@ -1,6 +1,6 @@
-#include "GameFixture.h"
+#include "tests/ui/support/GameFixture.h"
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QAction>
 #include <QApplication>

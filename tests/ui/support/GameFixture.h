@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FakeGuidSource.h"
-#include "FakeRandom.h"
-#include "FakeTickCounter.h"
-#include "GameSession.h"
 #include "MessageBoxCatcher.h"
 #include "TimerHold.h"
+#include "app/GameSession.h"
+#include "tests/support/FakeGuidSource.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeTickCounter.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
     TimerHold timerHold;
     FakeTickCounter ticks;
     std::unique_ptr<FakeRandom> random;
-    FakeGuidSource guids;
+    FakeGuidSource guids{FakeGuidSource::Counting};
     std::unique_ptr<GameSession> session;
 };
 

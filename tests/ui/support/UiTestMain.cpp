@@ -1,7 +1,7 @@
 #include "UiTestMain.h"
 
-#include "AppInfo.h"
-#include "Typography.h"
+#include "resources/AppInfo.h"
+#include "ui/drawing/Typography.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "results/SteadyTickCounter.h"
 #include "results/SystemGuidSource.h"
 #include "tests/ui/support/TimerHold.h"
+#include "tests/ui/support/TimerSeam.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,8 +20,8 @@ class PlayingWindow {
 public:
     PlayingWindow() : session(ticks, random, guids) {
         session.Start();
-        Window().FrameTimer().installEventFilter(&timerHold);
-        Window().SteeringTimer().installEventFilter(&timerHold);
+        testing::TimerSeam::Toolkit(Window().FrameTimer()).installEventFilter(&timerHold);
+        testing::TimerSeam::Toolkit(Window().SteeringTimer()).installEventFilter(&timerHold);
         Window().OnNewGame();
         Settle();
     }

@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 #include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 #include "ui/windows/HelpWindow.h"
 
@@ -127,7 +128,7 @@ protected:
         rule(Window().TitleFace().x() == (field ? -800 : 8), "the other face shown otherwise");
         rule(field || Window().ResultPanel().isHidden() == (state == StateTitle),
              "the result panel shown exactly after a game");
-        rule(Window().FrameTimer().isActive() == (state == StatePlaying),
+        rule(TimerSeam::Armed(Window().FrameTimer()) == (state == StatePlaying),
              "the frame timer running exactly while playing");
         rule(Window().SteeringTimer().Enabled() == (state == StatePlaying),
              "the steering timer enabled, awake or asleep, exactly while playing");

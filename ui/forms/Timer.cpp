@@ -9,12 +9,12 @@ Timer::Timer(QObject* container, const QString& name, int intervalMs, int mostAt
 
 Timer::Timer(QObject* container, const QString& name, int intervalMs, int mostAtOnce,
              ITickCounter& clock)
-    : QTimer(container), clock_(clock), catchUp_(intervalMs, mostAtOnce) {
+    : QObject(container), clock_(clock), catchUp_(intervalMs, mostAtOnce) {
     setObjectName(name);
-    setTimerType(Qt::PreciseTimer);
-    setInterval(intervalMs);
-    setSingleShot(true);
-    connect(this, &QTimer::timeout, this, &Timer::Deliver);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(intervalMs);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &Timer::Deliver);
 }
 
 void Timer::SetEnabled(bool enabled) {
@@ -27,18 +27,18 @@ void Timer::SetEnabled(bool enabled) {
         if (asleep_) {
             Wake();
         } else {
-            start(static_cast<int>(DueInMs()));
+            WaitForNextTick();
         }
     } else {
         enabledBeforeMs_ = EnabledMs();
         enabled_ = false;
-        stop();
+        timer_.stop();
     }
 }
 
 void Timer::Sleep() {
     asleep_ = true;
-    stop();
+    timer_.stop();
 }
 
 void Timer::Wake() {
@@ -48,7 +48,7 @@ void Timer::Wake() {
     asleep_ = false;
     catchUp_.SkipBefore(EnabledMs());
     if (enabled_) {
-        start(static_cast<int>(DueInMs()));
+        WaitForNextTick();
     }
 }
 
@@ -77,8 +77,12 @@ void Timer::Deliver() {
         emit Tick();
     }
     if (Running()) {
-        start(static_cast<int>(DueInMs()));
+        WaitForNextTick();
     }
+}
+
+void Timer::WaitForNextTick() {
+    timer_.start(static_cast<int>(DueInMs()));
 }
 
 } // namespace kestrov

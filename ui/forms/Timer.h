@@ -8,6 +8,10 @@
 
 namespace kestrov {
 
+namespace testing {
+class TimerSeam;
+}
+
 // A timer that ticks every Interval milliseconds of the time it has been
 // enabled. Disabling it keeps how far it had come towards its next tick, so
 // a game paused and continued, however often, ticks once per interval of
@@ -16,7 +20,7 @@ namespace kestrov {
 // An enabled timer may sleep while its ticks would do nothing: it stays
 // enabled, but wakes the process for no tick until it is woken, and then
 // ticks on its old grid, the ticks of the sleep lapsed.
-class Timer : public QTimer, public ITimer {
+class Timer : public QObject, public ITimer {
     Q_OBJECT
 public:
     Timer(QObject* container, const QString& name, int intervalMs,
@@ -40,14 +44,22 @@ public:
     // What a timeout does: the ticks now due, then the wait for the next one.
     // A tick may disable the timer; the ticks still owed then lapse.
     void Deliver();
+    int IntervalMs() const { return static_cast<int>(catchUp_.IntervalMs()); }
 
 signals:
     void Tick();
 
 private:
+    // Tests reach the toolkit's timer through the seam, to hold its timeouts
+    // and drive the ticks by hand, or to see whether it will wake the process.
+    friend class testing::TimerSeam;
+
     std::int64_t EnabledMs();
     bool Running() const { return enabled_ && !asleep_; }
+    // The toolkit's timer wakes the process when the next tick falls due.
+    void WaitForNextTick();
 
+    QTimer timer_;
     SteadyTickCounter steadyClock_;
     ITickCounter& clock_;
     TickCatchUp catchUp_;

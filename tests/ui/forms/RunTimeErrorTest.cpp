@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 
 #include <QApplication>
@@ -31,8 +32,8 @@ TEST_P(RunTimeErrors, AnErrorInAHandlerStopsTheTimersNamesTheErrorAndEndsWithSta
     EXPECT_EQ(box.title, QStringLiteral("Kestrov"));
     EXPECT_EQ(box.text, QString::fromUtf8(GetParam().message));
     EXPECT_EQ(box.buttons, QStringList({QStringLiteral("确定")}));
-    EXPECT_FALSE(Window().FrameTimer().isActive());
-    EXPECT_FALSE(Window().SteeringTimer().isActive());
+    EXPECT_FALSE(TimerSeam::Armed(Window().FrameTimer()));
+    EXPECT_FALSE(TimerSeam::Armed(Window().SteeringTimer()));
 
     const std::int32_t state = State();
     PressKey(Qt::Key_F1);

@@ -2,6 +2,7 @@
 
 #include "tests/support/FakeTickCounter.h"
 #include "tests/ui/support/TimerHold.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 #include "ui/forms/TickCatchUp.h"
 
@@ -66,7 +67,7 @@ TEST(TickCatchUp, WithOneAtMostRunsOneTickAfterAHoldUpAndKeepsItsPace) {
 struct HeldTimer {
     HeldTimer(const QString& name, int intervalMs, int mostAtOnce)
         : timer(&owner, name, intervalMs, mostAtOnce, clock) {
-        timer.installEventFilter(&hold);
+        TimerSeam::Toolkit(timer).installEventFilter(&hold);
         QObject::connect(&timer, &Timer::Tick, [this] { lateness.push_back(timer.LateMs()); });
     }
 
@@ -127,7 +128,7 @@ TEST(Timer, WokenItTicksOnItsOwnGridWithoutTheTicksOfTheSleep) {
         timer.Deliver();
         timer.Sleep();
         EXPECT_TRUE(timer.Enabled());
-        EXPECT_FALSE(timer.isActive());
+        EXPECT_FALSE(TimerSeam::Armed(timer));
         held.clock.Advance(100);
         timer.Deliver();
         if (pausedWhileAsleep) {
@@ -137,7 +138,7 @@ TEST(Timer, WokenItTicksOnItsOwnGridWithoutTheTicksOfTheSleep) {
         } else {
             timer.Wake();
         }
-        EXPECT_TRUE(timer.isActive());
+        EXPECT_TRUE(TimerSeam::Armed(timer));
         EXPECT_EQ(timer.DueInMs(), 5);
         held.clock.Advance(5);
         timer.Deliver();
@@ -155,7 +156,7 @@ TEST(Timer, TicksForTheTimeoutsABusyEventLoopMissed) {
     std::vector<int> perTimeout;
     // Ticks run within the timeout, before this later connection sees it.
     QObject::connect(&timer, &Timer::Tick, [&] { ++pending; });
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    QObject::connect(&TimerSeam::Toolkit(timer), &QTimer::timeout, [&] {
         perTimeout.push_back(pending);
         pending = 0;
     });

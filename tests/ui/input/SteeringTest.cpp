@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 #include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 
 #include <QApplication>
@@ -41,11 +42,11 @@ TEST_F(Steering, TheSteeringTimerSleepsWithNoArrowDownAndAPressWakesItOntoItsGri
     Timer& steering = Window().SteeringTimer();
     RunClock(15);
     EXPECT_TRUE(steering.Asleep());
-    EXPECT_FALSE(steering.isActive());
+    EXPECT_FALSE(TimerSeam::Armed(steering));
     EXPECT_TRUE(steering.Enabled());
     RunClock(100);
     KeyDown(Qt::Key_Left);
-    EXPECT_TRUE(steering.isActive());
+    EXPECT_TRUE(TimerSeam::Armed(steering));
     EXPECT_EQ(steering.DueInMs(), 5);
     RunClock(5 + 3 * 15);
     EXPECT_EQ(Ship(), QPoint(-16 - 4 * 2, 16));

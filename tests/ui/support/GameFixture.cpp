@@ -1,5 +1,6 @@
 #include "tests/ui/support/GameFixture.h"
 
+#include "TimerSeam.h"
 #include "core/GameState.h"
 
 #include <QAction>
@@ -12,8 +13,8 @@ void GameFixture::SetUp() {
     random = std::make_unique<FakeRandom>(Draws());
     session = std::make_unique<GameSession>(ticks, *random, guids);
     ASSERT_TRUE(session->Start());
-    Window().FrameTimer().installEventFilter(&timerHold);
-    Window().SteeringTimer().installEventFilter(&timerHold);
+    TimerSeam::Toolkit(Window().FrameTimer()).installEventFilter(&timerHold);
+    TimerSeam::Toolkit(Window().SteeringTimer()).installEventFilter(&timerHold);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
 }
 

@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 #include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
@@ -27,11 +28,11 @@ protected:
     bool FieldShown() { return Window().Field().x() == 8 && Window().TitleFace().x() == -800; }
     // The steering timer may sleep while no arrow is down: enabled, it runs.
     bool TimersRunning() {
-        return Window().FrameTimer().isActive() && Window().SteeringTimer().Enabled();
+        return TimerSeam::Armed(Window().FrameTimer()) && Window().SteeringTimer().Enabled();
     }
     bool TimersStopped() {
-        return !Window().FrameTimer().isActive() && !Window().SteeringTimer().Enabled() &&
-               !Window().SteeringTimer().isActive();
+        return !TimerSeam::Armed(Window().FrameTimer()) && !Window().SteeringTimer().Enabled() &&
+               !TimerSeam::Armed(Window().SteeringTimer());
     }
 
     void ExpectPlaying() {

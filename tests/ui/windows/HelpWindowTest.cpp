@@ -4,6 +4,7 @@
 #include "tests/ui/support/DesignLayout.h"
 #include "tests/ui/support/GameFixture.h"
 #include "tests/ui/support/ShownDrawing.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 #include "ui/forms/EtchedFrame.h"
 #include "ui/forms/WrappedLabel.h"
@@ -258,7 +259,7 @@ protected:
     void ExpectStillPaused(const QPoint& shipAt) {
         EXPECT_EQ(State(), StatePaused);
         EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
-        EXPECT_FALSE(Window().FrameTimer().isActive());
+        EXPECT_FALSE(TimerSeam::Armed(Window().FrameTimer()));
         EXPECT_EQ(Window().ShipSprite().pos(), shipAt);
     }
 

@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 #include "tests/ui/support/GameFixture.h"
+#include "tests/ui/support/TimerSeam.h"
 #include "tests/ui/support/UiTestMain.h"
 #include "ui/drawing/Typography.h"
 
@@ -61,8 +62,8 @@ TEST_F(LoadedMainWindow, PlacesEveryControlAtItsDesignRectangle) {
 TEST_F(LoadedMainWindow, HidesTheResultPanelAndTheOffScreenCopyAndKeepsTheTimersStopped) {
     EXPECT_TRUE(window.ResultPanel().isHidden());
     EXPECT_TRUE(window.ResultPicture().isHidden());
-    EXPECT_FALSE(window.FrameTimer().isActive());
-    EXPECT_FALSE(window.SteeringTimer().isActive());
+    EXPECT_FALSE(TimerSeam::Armed(window.FrameTimer()));
+    EXPECT_FALSE(TimerSeam::Armed(window.SteeringTimer()));
     EXPECT_FALSE(window.PauseItem().Action().isEnabled());
 }
 
@@ -78,10 +79,10 @@ TEST_F(LoadedMainWindow, SetsUpTheFieldInFieldUnits) {
 TEST_F(LoadedMainWindow, RunsTheTimersAtTheirDesignIntervalsInsideTheField) {
     for (Timer* timer : {&window.SteeringTimer(), &window.FrameTimer()}) {
         EXPECT_EQ(timer->parent(), &window.Field()) << timer->objectName().toStdString();
-        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+        EXPECT_EQ(TimerSeam::Toolkit(*timer).timerType(), Qt::PreciseTimer);
     }
-    EXPECT_EQ(window.SteeringTimer().interval(), 15);
-    EXPECT_EQ(window.FrameTimer().interval(), 100);
+    EXPECT_EQ(window.SteeringTimer().IntervalMs(), 15);
+    EXPECT_EQ(window.FrameTimer().IntervalMs(), 100);
 }
 
 struct LabelCase {

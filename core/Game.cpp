@@ -36,7 +36,7 @@ void Game::Start() {
     Window().Show();
 }
 
-void Game::SetState(std::int32_t state) {
+void Game::SetState(GameState state) {
     switch (state) {
     case StateTitle:
         EnterTitle();
@@ -60,15 +60,15 @@ void Game::EnterTitle() {
     Window().PauseItem().SetEnabled(false);
     Window().TitleFace().ShowTitlePicture();
     Window().ResultPanel().SetVisible(false);
-    Window().TitleFace().SetLeft(FaceShownLeft);
-    Window().Field().SetLeft(FaceHiddenLeft);
+    Window().TitleFace().SetLeft(IMainWindow::FaceShownLeft);
+    Window().Field().SetLeft(IMainWindow::FaceHiddenLeft);
     timing_.Reset();
 }
 
 void Game::EnterPlaying() {
     IMainWindow& window = Window();
-    window.TitleFace().SetLeft(FaceHiddenLeft);
-    window.Field().SetLeft(FaceShownLeft);
+    window.TitleFace().SetLeft(IMainWindow::FaceHiddenLeft);
+    window.Field().SetLeft(IMainWindow::FaceShownLeft);
     window.PauseItem().SetText("暂停");
     window.PauseItem().SetEnabled(true);
     window.SetTitle("Kestrov");
@@ -92,8 +92,8 @@ void Game::EnterOver() {
     window.PauseItem().SetEnabled(false);
     window.TitleFace().ClearPicture();
     window.ResultPanel().SetVisible(true);
-    window.TitleFace().SetLeft(FaceShownLeft);
-    window.Field().SetLeft(FaceHiddenLeft);
+    window.TitleFace().SetLeft(IMainWindow::FaceShownLeft);
+    window.Field().SetLeft(IMainWindow::FaceHiddenLeft);
     window.Field().Clear();
     window.SteeringTimer().SetEnabled(false);
     window.FrameTimer().SetEnabled(false);

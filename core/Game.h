@@ -28,7 +28,7 @@ public:
     Game(WindowFactory createWindow, ITickCounter& ticks, IRandom& random, IGuidSource& guids);
 
     void Start();
-    void SetState(std::int32_t state);
+    void SetState(GameState state);
     void NewGame();
     void TogglePause();
     void GameOver();
@@ -39,7 +39,7 @@ public:
     bool IsHitAt(Int16 shipX, Int16 shipY, Int16 meteoriteX, Int16 meteoriteY) const;
     void ShipCentreOffset(Int16& dx, Int16& dy) const;
 
-    std::int32_t State() const { return state_; }
+    GameState State() const { return state_; }
     // The current ship; raises error 91 before the first game.
     kestrov::Ship& Ship() const;
     kestrov::Meteorite& Meteorite(Int16 index) const;
@@ -65,7 +65,7 @@ private:
     IRandom& random_;
     IGuidSource& guids_;
 
-    std::int32_t state_ = StateNone;
+    GameState state_ = StateNone;
     std::unique_ptr<kestrov::Ship> ship_;
     std::array<std::unique_ptr<kestrov::Meteorite>, MeteoriteCount> meteorites_;
     Int16 shipCentreDX_;

@@ -10,6 +10,11 @@ namespace kestrov {
 // and showing the window and the two windows it owns.
 class IMainWindow {
 public:
+    // Where a face (Field or TitleFace) stands when shown and when hidden,
+    // in twips: a hidden face is moved off the window.
+    static constexpr float FaceShownLeft = 120.0f;
+    static constexpr float FaceHiddenLeft = -12000.0f;
+
     virtual ~IMainWindow() = default;
 
     virtual IPictureBox& Field() = 0;

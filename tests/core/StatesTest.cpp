@@ -125,7 +125,7 @@ TEST_F(States, AStateIsStoredOnlyAfterItsLastStep) {
 
 TEST_F(States, AnUnknownCodeTakesNoStepAndIsOnlyStored) {
     StartUp();
-    game.SetState(7);
+    game.SetState(GameState{7});
     EXPECT_TRUE(Steps().empty());
     EXPECT_EQ(game.State(), 7);
 }

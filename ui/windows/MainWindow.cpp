@@ -5,7 +5,6 @@
 #include "OnScreen.h"
 #include "ResultPictureCopy.h"
 #include "core/GameCommands.h"
-#include "core/GameState.h"
 #include "resources/AppInfo.h"
 #include "ui/drawing/Pictures.h"
 #include "ui/drawing/Typography.h"

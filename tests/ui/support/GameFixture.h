@@ -26,7 +26,7 @@ protected:
 
     MainWindow& Window() { return *session->Window(); }
     kestrov::Game& Game() { return session->Game(); }
-    std::int32_t State() { return Game().State(); }
+    GameState State() { return Game().State(); }
 
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void KeyDown(Qt::Key key);

@@ -1,8 +1,9 @@
 #include "ResultPictureCopy.h"
 
+#include "ui/forms/MsgBox.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -42,8 +43,7 @@ public:
     void MsgBox(const QString& text, ResultMsgBoxIcon icon, const QString& title) override {
         const QMessageBox::Icon shown =
             icon == ResultMsgBoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
-        QMessageBox box(shown, title, text, QMessageBox::Ok, owner_);
-        box.exec();
+        kestrov::MsgBox(owner_, text, shown, title);
     }
 
 private:

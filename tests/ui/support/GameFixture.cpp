@@ -1,4 +1,4 @@
-#include "tests/ui/support/GameFixture.h"
+#include "GameFixture.h"
 
 #include "TimerSeam.h"
 #include "core/GameState.h"
@@ -6,8 +6,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QWindow>
+#include <stdexcept>
+#include <string>
 
 namespace kestrov::testing {
+
+namespace {
+
+// A missing control fails the test that looked for it, and that test alone:
+// GoogleTest reports the exception and goes on with the next test.
+template <typename Object> Object& Found(Object* found, const char* kind, const char* name) {
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("the main window has no ") + kind + " named " + name);
+    }
+    return *found;
+}
+
+} // namespace
 
 void GameFixture::SetUp() {
     random = std::make_unique<FakeRandom>(Draws());
@@ -45,9 +60,7 @@ void GameFixture::KeyUp(Qt::Key key) {
 }
 
 QAction& GameFixture::Action(const char* name) {
-    auto* action = Window().findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(action, nullptr) << name;
-    return *action;
+    return Found(Window().findChild<QAction*>(QString::fromLatin1(name)), "command", name);
 }
 
 void GameFixture::SteeringTicks(int count) {
@@ -83,9 +96,7 @@ int GameFixture::PlayUntilOver(int limit) {
 }
 
 QWidget& GameFixture::Control(const char* name) {
-    auto* control = Window().findChild<QWidget*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return *control;
+    return Found(Window().findChild<QWidget*>(QString::fromLatin1(name)), "control", name);
 }
 
 } // namespace kestrov::testing

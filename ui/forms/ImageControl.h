@@ -20,13 +20,19 @@ public:
     void SetLeft(float left) override;
     void SetTop(float top) override;
 
-    const QPixmap& Picture() const { return picture_; }
+    // The picture at the control's device pixel ratio.
+    const QPixmap& Picture() { return PictureAt(devicePixelRatioF()); }
+    // The picture for a screen of the given device pixel ratio, loaded again
+    // when the ratio changes, as it does when the window moves to a screen
+    // of another density.
+    const QPixmap& PictureAt(qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     IContainer& container_;
+    QString picturePath_;
     QPixmap picture_;
 };
 

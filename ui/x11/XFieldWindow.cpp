@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <cstring>
@@ -94,7 +95,6 @@ XFieldWindow::XFieldWindow(PictureBox& field, ImageControl& ship, xcb_connection
         XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_COLORMAP, values);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    shipPicture_ = ship.Picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     shipShown_ = ShipPixels(field.devicePixelRatioF());
     ship.hide();
     field.ShowThrough(this);
@@ -220,9 +220,26 @@ bool XFieldWindow::OnScreen() const {
     return field_.isVisible() && field_.geometry().intersects(field_.parentWidget()->rect());
 }
 
-QRect XFieldWindow::ShipPixels(qreal ratio) const {
+QRect XFieldWindow::ShipPixels(qreal ratio) {
     const QPoint corner = ship_.pos() - field_.ClientOrigin();
-    return QRect(corner * ratio, shipPicture_.size());
+    return QRect(corner * ratio, ShipPicture(ratio).size());
+}
+
+// Drawn as the ship's own widget would draw it on the field at this ratio,
+// and again whenever the field's image changes its ratio: the picture for a
+// ratio of 1.5 is the double-size one, scaled.
+const QImage& XFieldWindow::ShipPicture(qreal ratio) {
+    if (shipPicture_.isNull() || shipRatio_ != ratio) {
+        const QPixmap& picture = ship_.PictureAt(ratio);
+        shipPicture_ = QImage((picture.deviceIndependentSize() * ratio).toSize(),
+                              QImage::Format_ARGB32_Premultiplied);
+        shipPicture_.setDevicePixelRatio(ratio);
+        shipPicture_.fill(Qt::transparent);
+        QPainter painter(&shipPicture_);
+        painter.drawPixmap(0, 0, picture);
+        shipRatio_ = ratio;
+    }
+    return shipPicture_;
 }
 
 // The field's image is made when the field first shows on the screen.

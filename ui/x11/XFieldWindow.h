@@ -45,7 +45,9 @@ private:
     // whether it moved.
     bool Place(qreal ratio);
     bool OnScreen() const;
-    QRect ShipPixels(qreal ratio) const;
+    QRect ShipPixels(qreal ratio);
+    // The ship at the field image's device pixel ratio, ready to blend.
+    const QImage& ShipPicture(qreal ratio);
     void Exposed(const QRect& pixels, bool last);
     void Put(const QImage& field, const QRect& pixels);
     void PutRows(const uchar* bits, const QRect& pixels, int bytesPerLine);
@@ -57,6 +59,7 @@ private:
     xcb_gcontext_t gc_;
     int maxRequestBytes_ = 0;
     QImage shipPicture_;
+    qreal shipRatio_ = 0;
     QImage part_;
     QRect placed_;
     QRect shipShown_;

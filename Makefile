@@ -19,7 +19,7 @@ TESTS_ON = grep -qx 'KESTROV_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt 2>/dev/n
 BUILD = if [ -t 1 ]; then cmake --build $(1) -j $(JOBS) $(2); \
 	else cmake --build $(1) -j $(JOBS) $(2) -- --quiet; fi
 
-.PHONY: all build build-all run test test-sanitize package bench format clean
+.PHONY: all build build-all run test test-sanitize package bench format format-check clean
 
 all: build
 
@@ -62,6 +62,10 @@ bench: build-all
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the lines, where a file is not formatted as clang-format would.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	@rm -rf $(BUILD_DIR)

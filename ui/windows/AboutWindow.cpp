@@ -42,13 +42,13 @@ QString ContentCaption() {
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* owner, UrlOpener& opener)
-    : QDialog(owner,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : Dialog(owner,
+             Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+             QSizeF(4935, 3510)),
       opener_(opener) {
     setWindowTitle(QStringLiteral("关于《Kestrov》"));
     // Its own empty icon: without one it would show its owner's.
     setWindowIcon(QIcon());
-    setFixedSize(Px(4935), Px(3510));
 
     auto* warship = new QLabel(this);
     warship->setObjectName(QStringLiteral("Warship"));
@@ -112,7 +112,7 @@ void AboutWindow::OnSiteLinkClick() {
 // second press of a double click starts none.
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != siteLink_) {
-        return QDialog::eventFilter(watched, event);
+        return Dialog::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -130,7 +130,7 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     default:
-        return QDialog::eventFilter(watched, event);
+        return Dialog::eventFilter(watched, event);
     }
 }
 
@@ -140,7 +140,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    Dialog::keyPressEvent(event);
 }
 
 // The etched separator above the button row: a grey line with a white one

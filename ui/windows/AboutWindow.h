@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/forms/Dialog.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ class UrlOpener;
 class WrappedLabel;
 
 // The about window: title, version, a short text and the maker's link.
-class AboutWindow : public QDialog {
+class AboutWindow : public Dialog {
     Q_OBJECT
 public:
     // The maker's download site. A reserved name: it never reaches a stranger.

@@ -21,11 +21,11 @@ QFont LabelFont() {
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    : Dialog(owner,
+             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+             QSizeF(6585, 5010)) {
     setWindowTitle(QStringLiteral("游戏说明"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/help-icon.png")));
-    setFixedSize(Px(6585), Px(5010));
 
     EtchedFrame* rulesBox = AddFrame(u"RulesBox", u"游戏规则", TwipsRect(240, 120, 6135, 1455));
     rules_ = new WrappedLabel(rulesBox);
@@ -108,7 +108,7 @@ bool HelpWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QDialog::event(event);
+    return Dialog::event(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

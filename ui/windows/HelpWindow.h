@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/forms/Dialog.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ class EtchedFrame;
 class WrappedLabel;
 
 // The help window: the rules and the keys; any key closes it.
-class HelpWindow : public QDialog {
+class HelpWindow : public Dialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* owner);

@@ -61,10 +61,8 @@ AboutWindow::AboutWindow(QWidget* owner, UrlOpener& opener)
                       Typography::Font(Typography::Arial, 24, true), QPoint(Px(1800), Px(360)));
     version_ = AddLabel(QStringLiteral("Version"), QStringLiteral("0"),
                         Typography::Font(Typography::Arial, 9, false), QPoint(Px(1920), Px(960)));
-    content_ = new WrappedLabel(this);
-    content_->setObjectName(QStringLiteral("Content"));
-    content_->setFont(Typography::Font(Typography::Arial, 11.25, false));
-    content_->setGeometry(TwipsRect(360, 1440, 4335, 1335));
+    content_ = new WrappedLabel(*this, QStringLiteral("Content"), QRectF(360, 1440, 4335, 1335),
+                                Typography::Font(Typography::Arial, 11.25, false));
 
     auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));

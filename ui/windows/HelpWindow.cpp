@@ -27,34 +27,26 @@ HelpWindow::HelpWindow(QWidget* owner)
     setWindowTitle(QStringLiteral("游戏说明"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/help-icon.png")));
 
-    EtchedFrame* rulesBox = AddFrame(u"RulesBox", u"游戏规则", TwipsRect(240, 120, 6135, 1455));
-    rules_ = new WrappedLabel(rulesBox);
-    rules_->setObjectName(QStringLiteral("Rules"));
-    rules_->setFont(LabelFont());
-    rules_->setGeometry(TwipsRect(360, 480, 5400, 765));
+    auto* rulesBox = new EtchedFrame(*this, QStringLiteral("RulesBox"),
+                                     QRectF(240, 120, 6135, 1455), QStringLiteral("游戏规则"));
+    rules_ = new WrappedLabel(*rulesBox, QStringLiteral("Rules"), QRectF(360, 480, 5400, 765),
+                              LabelFont());
 
-    EtchedFrame* commandsBox =
-        AddFrame(u"CommandsBox", u"游戏控制", TwipsRect(240, 1800, 6135, 1335));
+    auto* commandsBox = new EtchedFrame(*this, QStringLiteral("CommandsBox"),
+                                        QRectF(240, 1800, 6135, 1335), QStringLiteral("游戏控制"));
     AddImage(commandsBox, u"F1Key", u":/pictures/key-f1.png", TwipsRect(240, 360, 450, 450));
     AddLabel(commandsBox, u"NewGameText", u"开始新游戏", TwipsRect(960, 480, 1350, 285));
     AddImage(commandsBox, u"F4Key", u":/pictures/key-f4.png", TwipsRect(3120, 360, 450, 450));
     AddLabel(commandsBox, u"PauseText", u"暂停/继续游戏", TwipsRect(3840, 480, 1695, 285));
 
-    EtchedFrame* steeringBox =
-        AddFrame(u"SteeringBox", u"游戏操作", TwipsRect(240, 3360, 6135, 1455));
+    auto* steeringBox = new EtchedFrame(*this, QStringLiteral("SteeringBox"),
+                                        QRectF(240, 3360, 6135, 1455), QStringLiteral("游戏操作"));
     AddImage(steeringBox, u"ArrowKeys", u":/pictures/arrow-keys.png",
              TwipsRect(240, 360, 1245, 870));
     AddLabel(steeringBox, u"SteeringText", u"通过方向键控制战舰的移动。",
              TwipsRect(1920, 600, 3510, 285));
 
     ShowRules();
-}
-
-EtchedFrame* HelpWindow::AddFrame(QStringView name, QStringView caption, const QRect& geometry) {
-    auto* frame = new EtchedFrame(caption.toString(), this);
-    frame->setObjectName(name.toString());
-    frame->setGeometry(geometry);
-    return frame;
 }
 
 // The labels size themselves to their captions from their design corner.

@@ -6,7 +6,6 @@ class QLabel;
 
 namespace kestrov {
 
-class EtchedFrame;
 class WrappedLabel;
 
 // The help window: the rules and the keys; any key closes it.
@@ -24,7 +23,6 @@ protected:
 
 private:
     void ShowRules();
-    EtchedFrame* AddFrame(QStringView name, QStringView caption, const QRect& geometry);
     QLabel* AddLabel(QWidget* frame, QStringView name, QStringView caption, const QRect& geometry);
     QLabel* AddImage(QWidget* frame, QStringView name, QStringView picture, const QRect& geometry);
 

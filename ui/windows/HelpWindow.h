@@ -2,8 +2,6 @@
 
 #include "ui/forms/Dialog.h"
 
-class QLabel;
-
 namespace kestrov {
 
 class WrappedLabel;
@@ -22,9 +20,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddRulesBox();
+    void AddCommandsBox();
+    void AddSteeringBox();
     void ShowRules();
-    QLabel* AddLabel(QWidget* frame, QStringView name, QStringView caption, const QRect& geometry);
-    QLabel* AddImage(QWidget* frame, QStringView name, QStringView picture, const QRect& geometry);
 
     WrappedLabel* rules_ = nullptr;
 };

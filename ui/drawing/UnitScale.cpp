@@ -1,10 +1,14 @@
 #include "UnitScale.h"
 
-#include "Twips.h"
-
 #include <cmath>
 
 namespace kestrov {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+} // namespace
 
 UnitScale::UnitScale(double x1, double y1, double x2, double y2, QSize pixels)
     : x1_(x1), y1_(y1), x2_(x2), y2_(y2), pixels_(pixels) {}

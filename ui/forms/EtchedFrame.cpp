@@ -12,8 +12,12 @@ constexpr int CaptionGap = 2;
 
 } // namespace
 
-EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {}
+EtchedFrame::EtchedFrame(IContainer& container, const QString& name, const QRectF& design,
+                         const QString& caption)
+    : QWidget(&container.ClientWidget()), caption_(caption) {
+    setObjectName(name);
+    setGeometry(container.WidgetRect(design));
+}
 
 void EtchedFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -6,6 +6,14 @@
 
 namespace kestrov {
 
+WrappedLabel::WrappedLabel(IContainer& container, const QString& name, const QRectF& design,
+                           const QFont& font)
+    : QLabel(&container.ClientWidget()) {
+    setObjectName(name);
+    setFont(font);
+    setGeometry(container.WidgetRect(design));
+}
+
 QStringList WrappedLabel::Paragraphs() const {
     return QString(text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IContainer.h"
+
 #include <QLabel>
 #include <QStringList>
 
@@ -14,7 +16,9 @@ namespace kestrov {
 class WrappedLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // The design rectangle is in the container's units.
+    WrappedLabel(IContainer& container, const QString& name, const QRectF& design,
+                 const QFont& font);
 
     // The caption as it is shown, one entry per line on screen.
     QStringList Lines() const;

@@ -3,23 +3,24 @@
 #include "CentreOnOwner.h"
 #include "UrlOpener.h"
 #include "ui/drawing/Pictures.h"
-#include "ui/drawing/TwipsRect.h"
 #include "ui/drawing/Typography.h"
+#include "ui/forms/ImageControl.h"
+#include "ui/forms/Label.h"
 #include "ui/forms/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVersionNumber>
-#include <utility>
 
 namespace kestrov {
 
 namespace {
+
+const QColor LinkColor(38, 165, 213);
 
 QString VersionCaption() {
     const QVersionNumber version =
@@ -42,96 +43,59 @@ QString ContentCaption() {
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* owner, UrlOpener& opener)
-    : QDialog(owner,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : Dialog(owner,
+             Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+             QSizeF(4935, 3510)),
       opener_(opener) {
     setWindowTitle(QStringLiteral("关于《Kestrov》"));
     // Its own empty icon: without one it would show its owner's.
     setWindowIcon(QIcon());
-    setFixedSize(Px(4935), Px(3510));
-
-    auto* warship = new QLabel(this);
-    warship->setObjectName(QStringLiteral("Warship"));
-    warship->setGeometry(TwipsRect(360, 240, 960, 960));
-    warship->setScaledContents(true);
-    warship->setPixmap(
-        Pictures::Load(QStringLiteral(":/pictures/plane-large.png"), devicePixelRatio()));
-
-    title_ = AddLabel(QStringLiteral("Title"), QStringLiteral("0"),
-                      Typography::Font(Typography::Arial, 24, true), QPoint(Px(1800), Px(360)));
-    version_ = AddLabel(QStringLiteral("Version"), QStringLiteral("0"),
-                        Typography::Font(Typography::Arial, 9, false), QPoint(Px(1920), Px(960)));
-    content_ = new WrappedLabel(this);
-    content_->setObjectName(QStringLiteral("Content"));
-    content_->setFont(Typography::Font(Typography::Arial, 11.25, false));
-    content_->setGeometry(TwipsRect(360, 1440, 4335, 1335));
-
-    auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
-    closeButton->setObjectName(QStringLiteral("CloseButton"));
-    closeButton->setGeometry(TwipsRect(3360, 3000, 1215, 375));
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-
-    siteLink_ =
-        AddLabel(QStringLiteral("SiteLink"), QStringLiteral("《Fernhollow》"),
-                 Typography::Font(Typography::Arial, 9.75, false), QPoint(Px(360), Px(3070)));
-    siteLink_->setCursor(Pictures::HandCursor(devicePixelRatioF()));
-    siteLink_->setToolTip(QStringLiteral("点击访问《Fernhollow》"));
-    siteLink_->installEventFilter(this);
-
+    AddPictureAndTexts();
+    QPushButton* closeButton = AddCloseButton();
+    AddSiteLink();
     ShowTexts();
     closeButton->setFocus();
 }
 
-// The labels size themselves to their captions from their design corner.
-QLabel* AboutWindow::AddLabel(const QString& name, const QString& caption, const QFont& font,
-                              const QPoint& position) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(position);
-    label->adjustSize();
-    return label;
+void AboutWindow::AddPictureAndTexts() {
+    // The warship's drawing is 960 twips square, its place's size, so at its
+    // own size it fills the place.
+    new ImageControl(*this, QStringLiteral("Warship"), QRectF(360, 240, 960, 960),
+                     QStringLiteral(":/pictures/plane-large.png"));
+    const QColor text = palette().color(QPalette::WindowText);
+    title_ = new Label(*this, QStringLiteral("Title"), {1800, 360}, QStringLiteral("0"),
+                       Typography::Font(Typography::Arial, 24, true), text);
+    version_ = new Label(*this, QStringLiteral("Version"), {1920, 960}, QStringLiteral("0"),
+                         Typography::Font(Typography::Arial, 9, false), text);
+    content_ = new WrappedLabel(*this, QStringLiteral("Content"), QRectF(360, 1440, 4335, 1335),
+                                Typography::Font(Typography::Arial, 11.25, false));
+}
+
+QPushButton* AboutWindow::AddCloseButton() {
+    auto* button = new QPushButton(QStringLiteral("关闭"), this);
+    button->setObjectName(QStringLiteral("CloseButton"));
+    button->setGeometry(WidgetRect(QRectF(3360, 3000, 1215, 375)));
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+void AboutWindow::AddSiteLink() {
+    auto* link =
+        new Label(*this, QStringLiteral("SiteLink"), {360, 3070}, QStringLiteral("《Fernhollow》"),
+                  Typography::Font(Typography::Arial, 9.75, false), LinkColor);
+    link->setCursor(Pictures::HandCursor(devicePixelRatioF()));
+    link->setToolTip(QStringLiteral("点击访问《Fernhollow》"));
+    connect(link, &Label::Click, this, &AboutWindow::OnSiteLinkClick);
 }
 
 void AboutWindow::ShowTexts() {
-    title_->setText(QCoreApplication::applicationName());
-    title_->adjustSize();
-    version_->setText(VersionCaption());
-    version_->adjustSize();
+    title_->SetText(QCoreApplication::applicationName());
+    version_->SetText(VersionCaption());
     content_->setText(ContentCaption());
-    QPalette link = siteLink_->palette();
-    link.setColor(QPalette::WindowText, QColor(38, 165, 213));
-    siteLink_->setPalette(link);
 }
 
 void AboutWindow::OnSiteLinkClick() {
     opener_.Open(QUrl(QString::fromLatin1(DownloadSite)));
-}
-
-// A click is a left press and release that both fall on the link; the
-// second press of a double click starts none.
-bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != siteLink_) {
-        return QDialog::eventFilter(watched, event);
-    }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        linkPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        return true;
-    case QEvent::MouseButtonDblClick:
-        linkPressed_ = false;
-        return true;
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (std::exchange(linkPressed_, false) && mouse->button() == Qt::LeftButton &&
-            siteLink_->rect().contains(mouse->position().toPoint())) {
-            OnSiteLinkClick();
-        }
-        return true;
-    }
-    default:
-        return QDialog::eventFilter(watched, event);
-    }
 }
 
 // "关闭" is no cancel button: Escape leaves the window open.
@@ -140,7 +104,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    Dialog::keyPressEvent(event);
 }
 
 // The etched separator above the button row: a grey line with a white one
@@ -149,9 +113,10 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
 void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(QColor(255, 255, 255), 2));
-    painter.drawLine(QPoint(Px(255), Px(2895) + 1), QPoint(Px(4800), Px(2880) + 1));
+    painter.drawLine(QPoint(WidgetX(255), WidgetY(2895) + 1),
+                     QPoint(WidgetX(4800), WidgetY(2880) + 1));
     painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.drawLine(QPoint(Px(240), Px(2880)), QPoint(Px(4800), Px(2880)));
+    painter.drawLine(QPoint(WidgetX(240), WidgetY(2880)), QPoint(WidgetX(4800), WidgetY(2880)));
 }
 
 void AboutWindow::ShowModal(QWidget* owner) {

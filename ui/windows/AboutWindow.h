@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/forms/Dialog.h"
 
-class QLabel;
+class QPushButton;
 
 namespace kestrov {
 
+class Label;
 class UrlOpener;
 class WrappedLabel;
 
 // The about window: title, version, a short text and the maker's link.
-class AboutWindow : public QDialog {
+class AboutWindow : public Dialog {
     Q_OBJECT
 public:
     // The maker's download site. A reserved name: it never reaches a stranger.
@@ -23,22 +24,20 @@ public:
     static void ShowModal(QWidget* owner, UrlOpener& opener);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void AddPictureAndTexts();
+    QPushButton* AddCloseButton();
+    void AddSiteLink();
     void ShowTexts();
     void OnSiteLinkClick();
-    QLabel* AddLabel(const QString& name, const QString& caption, const QFont& font,
-                     const QPoint& position);
 
     UrlOpener& opener_;
-    QLabel* title_ = nullptr;
-    QLabel* version_ = nullptr;
+    Label* title_ = nullptr;
+    Label* version_ = nullptr;
     WrappedLabel* content_ = nullptr;
-    QLabel* siteLink_ = nullptr;
-    bool linkPressed_ = false;
 };
 
 } // namespace kestrov

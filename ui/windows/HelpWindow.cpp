@@ -1,10 +1,10 @@
 #include "HelpWindow.h"
 
 #include "CentreOnOwner.h"
-#include "ui/drawing/Pictures.h"
-#include "ui/drawing/TwipsRect.h"
 #include "ui/drawing/Typography.h"
 #include "ui/forms/EtchedFrame.h"
+#include "ui/forms/ImageControl.h"
+#include "ui/forms/Label.h"
 #include "ui/forms/WrappedLabel.h"
 
 #include <QIcon>
@@ -18,65 +18,51 @@ QFont LabelFont() {
     return Typography::Font(Typography::Arial, 12.75, false);
 }
 
+// In the frame's text colour; it sizes itself to its caption from its
+// design corner.
+void AddText(EtchedFrame& frame, const char* name, QPointF position, const QString& caption) {
+    new Label(frame, QString::fromLatin1(name), position, caption, LabelFont(),
+              frame.palette().color(QPalette::WindowText));
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    : Dialog(owner,
+             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+             QSizeF(6585, 5010)) {
     setWindowTitle(QStringLiteral("游戏说明"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/help-icon.png")));
-    setFixedSize(Px(6585), Px(5010));
-
-    EtchedFrame* rulesBox = AddFrame(u"RulesBox", u"游戏规则", TwipsRect(240, 120, 6135, 1455));
-    rules_ = new WrappedLabel(rulesBox);
-    rules_->setObjectName(QStringLiteral("Rules"));
-    rules_->setFont(LabelFont());
-    rules_->setGeometry(TwipsRect(360, 480, 5400, 765));
-
-    EtchedFrame* commandsBox =
-        AddFrame(u"CommandsBox", u"游戏控制", TwipsRect(240, 1800, 6135, 1335));
-    AddImage(commandsBox, u"F1Key", u":/pictures/key-f1.png", TwipsRect(240, 360, 450, 450));
-    AddLabel(commandsBox, u"NewGameText", u"开始新游戏", TwipsRect(960, 480, 1350, 285));
-    AddImage(commandsBox, u"F4Key", u":/pictures/key-f4.png", TwipsRect(3120, 360, 450, 450));
-    AddLabel(commandsBox, u"PauseText", u"暂停/继续游戏", TwipsRect(3840, 480, 1695, 285));
-
-    EtchedFrame* steeringBox =
-        AddFrame(u"SteeringBox", u"游戏操作", TwipsRect(240, 3360, 6135, 1455));
-    AddImage(steeringBox, u"ArrowKeys", u":/pictures/arrow-keys.png",
-             TwipsRect(240, 360, 1245, 870));
-    AddLabel(steeringBox, u"SteeringText", u"通过方向键控制战舰的移动。",
-             TwipsRect(1920, 600, 3510, 285));
-
+    AddRulesBox();
+    AddCommandsBox();
+    AddSteeringBox();
     ShowRules();
 }
 
-EtchedFrame* HelpWindow::AddFrame(QStringView name, QStringView caption, const QRect& geometry) {
-    auto* frame = new EtchedFrame(caption.toString(), this);
-    frame->setObjectName(name.toString());
-    frame->setGeometry(geometry);
-    return frame;
+void HelpWindow::AddRulesBox() {
+    auto* box = new EtchedFrame(*this, QStringLiteral("RulesBox"), QRectF(240, 120, 6135, 1455),
+                                QStringLiteral("游戏规则"));
+    rules_ =
+        new WrappedLabel(*box, QStringLiteral("Rules"), QRectF(360, 480, 5400, 765), LabelFont());
 }
 
-// The labels size themselves to their captions from their design corner.
-QLabel* HelpWindow::AddLabel(QWidget* frame, QStringView name, QStringView caption,
-                             const QRect& geometry) {
-    auto* label = new QLabel(caption.toString(), frame);
-    label->setObjectName(name.toString());
-    label->setFont(LabelFont());
-    label->move(geometry.topLeft());
-    label->adjustSize();
-    return label;
+void HelpWindow::AddCommandsBox() {
+    auto* box = new EtchedFrame(*this, QStringLiteral("CommandsBox"), QRectF(240, 1800, 6135, 1335),
+                                QStringLiteral("游戏控制"));
+    new ImageControl(*box, QStringLiteral("F1Key"), QRectF(240, 360, 450, 450),
+                     QStringLiteral(":/pictures/key-f1.png"));
+    AddText(*box, "NewGameText", {960, 480}, QStringLiteral("开始新游戏"));
+    new ImageControl(*box, QStringLiteral("F4Key"), QRectF(3120, 360, 450, 450),
+                     QStringLiteral(":/pictures/key-f4.png"));
+    AddText(*box, "PauseText", {3840, 480}, QStringLiteral("暂停/继续游戏"));
 }
 
-// A missing picture leaves the place empty.
-QLabel* HelpWindow::AddImage(QWidget* frame, QStringView name, QStringView picture,
-                             const QRect& geometry) {
-    auto* image = new QLabel(frame);
-    image->setObjectName(name.toString());
-    image->setGeometry(geometry);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(Pictures::Load(picture.toString(), devicePixelRatio()));
-    return image;
+void HelpWindow::AddSteeringBox() {
+    auto* box = new EtchedFrame(*this, QStringLiteral("SteeringBox"), QRectF(240, 3360, 6135, 1455),
+                                QStringLiteral("游戏操作"));
+    new ImageControl(*box, QStringLiteral("ArrowKeys"), QRectF(240, 360, 1245, 870),
+                     QStringLiteral(":/pictures/arrow-keys.png"));
+    AddText(*box, "SteeringText", {1920, 600}, QStringLiteral("通过方向键控制战舰的移动。"));
 }
 
 void HelpWindow::ShowRules() {
@@ -108,7 +94,7 @@ bool HelpWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QDialog::event(event);
+    return Dialog::event(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

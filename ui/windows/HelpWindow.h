@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
+#include "ui/forms/Dialog.h"
 
 namespace kestrov {
 
-class EtchedFrame;
 class WrappedLabel;
 
 // The help window: the rules and the keys; any key closes it.
-class HelpWindow : public QDialog {
+class HelpWindow : public Dialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* owner);
@@ -23,10 +20,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddRulesBox();
+    void AddCommandsBox();
+    void AddSteeringBox();
     void ShowRules();
-    EtchedFrame* AddFrame(QStringView name, QStringView caption, const QRect& geometry);
-    QLabel* AddLabel(QWidget* frame, QStringView name, QStringView caption, const QRect& geometry);
-    QLabel* AddImage(QWidget* frame, QStringView name, QStringView picture, const QRect& geometry);
 
     WrappedLabel* rules_ = nullptr;
 };

@@ -3,8 +3,9 @@
 #include "RuntimeError.h"
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 namespace kestrov {
 
@@ -14,14 +15,13 @@ template <typename T> class CheckedInt {
 public:
     constexpr CheckedInt() = default;
     constexpr CheckedInt(T value) : value_(value) {}
+    // Any other integer is checked on the way in: a value that does not fit
+    // raises the overflow error rather than wrapping.
+    template <std::integral U>
+    requires(!std::same_as<U, T>) constexpr CheckedInt(U value) : value_(Narrow(value)) {}
 
     // Narrows a wider value, raising the overflow error when it does not fit.
-    static constexpr CheckedInt From(std::int64_t wide) {
-        if (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
-            throw RuntimeError::Overflow();
-        }
-        return CheckedInt(static_cast<T>(wide));
-    }
+    static constexpr CheckedInt From(std::int64_t wide) { return CheckedInt(Narrow(wide)); }
 
     constexpr T Value() const { return value_; }
 
@@ -58,6 +58,13 @@ public:
     CheckedInt& operator-=(CheckedInt other) { return *this = *this - other; }
 
 private:
+    template <std::integral U> static constexpr T Narrow(U value) {
+        if (!std::in_range<T>(value)) {
+            throw RuntimeError::Overflow();
+        }
+        return static_cast<T>(value);
+    }
+
     static constexpr std::int64_t NonZero(CheckedInt divisor) {
         if (divisor.value_ == 0) {
             throw RuntimeError::DivisionByZero();

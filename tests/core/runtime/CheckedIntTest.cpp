@@ -99,6 +99,40 @@ TEST(CheckedInt, NarrowsAWideValueOnlyWhenItFits) {
     }
 }
 
+// Made from any other integer type, a value is checked as From checks it:
+// an int of 70000 never becomes a 16-bit 4464.
+TEST(CheckedInt, ChecksEveryValueOfAnotherIntegerTypeOnTheWayIn) {
+    const int big = 70000;
+    const long long wide = 1LL << 40;
+    const unsigned int unsignedBig = 40000u;
+    const OperationCase overflows[] = {
+        {"int 70000 to 16-bit", [=] { return Int16(big).Value(); }},
+        {"int -32769 to 16-bit", [=] { return Int16(Min16 - 1).Value(); }},
+        {"unsigned 40000 to 16-bit", [=] { return Int16(unsignedBig).Value(); }},
+        {"64-bit 2^40 to 32-bit", [=] { return Int32(wide).Value(); }},
+        {"unsigned 2^31 to 32-bit", [] { return Int32(2147483648u).Value(); }},
+        {"assigned int 70000 to 16-bit",
+         [=] {
+             Int16 value;
+             value = big;
+             return value.Value();
+         }},
+    };
+    for (const auto& c : overflows) {
+        EXPECT_TRUE(RaisesError(6, c.operation)) << c.name;
+    }
+    const ResultCase fits[] = {
+        {"int 32767 to 16-bit", [] { return Int16(int{Max16}).Value(); }, Max16},
+        {"int -32768 to 16-bit", [] { return Int16(int{Min16}).Value(); }, Min16},
+        {"unsigned char 255 to 16-bit",
+         [] { return Int16(static_cast<unsigned char>(255)).Value(); }, 255},
+        {"64-bit min to 32-bit", [] { return Int32(std::int64_t{Min32}).Value(); }, Min32},
+    };
+    for (const auto& c : fits) {
+        EXPECT_EQ(c.operation(), c.expected) << c.name;
+    }
+}
+
 TEST(CheckedInt, DividesTowardsZeroAndKeepsTheDividendsSignInTheRemainder) {
     struct DivisionCase {
         std::int32_t dividend;

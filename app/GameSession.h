@@ -37,10 +37,11 @@ private:
 
     KeyboardTracker keyboard_;
     RuntimeErrorGuard guard_;
-    std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<QAbstractNativeEventFilter> keyRepeats_;
     kestrov::Game game_;
     GameCommands commands_;
+    // Holds references to all of the above, so it goes first.
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<QAbstractNativeEventFilter> keyRepeats_;
 };
 
 } // namespace kestrov

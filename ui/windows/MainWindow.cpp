@@ -77,6 +77,12 @@ MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeE
     windowHandle()->installEventFilter(this);
 }
 
+// While the window's parts are destroyed, the application may still report
+// the player leaving; the handlers must not run on what is already gone.
+MainWindow::~MainWindow() {
+    disconnect(qGuiApp, nullptr, this, nullptr);
+}
+
 void MainWindow::CreateMenus() {
     QMenu* control = menuBar()->addMenu(QStringLiteral("操作(&C)"));
     control->setObjectName(QStringLiteral("GameMenu"));

@@ -38,6 +38,7 @@ public:
 
     MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard,
                ITickCounter& clock);
+    ~MainWindow() override;
 
     PictureBox& Field() override { return *field_; }
     PictureBox& TitleFace() override { return *titleFace_; }

@@ -2,6 +2,7 @@
 
 #include "core/runtime/CheckedInt.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kestrov {
@@ -51,6 +52,9 @@ class ITimer {
 public:
     virtual ~ITimer() = default;
     virtual void SetEnabled(bool enabled) = 0;
+    // How long ago the next tick fell due without having come; 0 when it is
+    // not yet due.
+    virtual std::uint32_t OverdueMs() = 0;
 };
 
 class IMenuItem {

@@ -78,7 +78,7 @@ void Game::EnterPlaying() {
 }
 
 void Game::EnterPaused() {
-    timing_.Stop();
+    timing_.Stop(Window().FrameTimer().OverdueMs());
     IMainWindow& window = Window();
     window.PauseItem().SetText("继续");
     window.SetTitle(std::string("Kestrov") + "-[已暂停]");
@@ -87,7 +87,7 @@ void Game::EnterPaused() {
 }
 
 void Game::EnterOver() {
-    timing_.Stop();
+    timing_.Stop(Window().FrameTimer().OverdueMs());
     IMainWindow& window = Window();
     window.PauseItem().SetEnabled(false);
     window.TitleFace().ClearPicture();

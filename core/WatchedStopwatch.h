@@ -24,9 +24,9 @@ public:
         Tell("Start");
         Stopwatch::Start();
     }
-    void Stop() {
+    void Stop(std::uint32_t overdueMs = 0) {
         Tell("Stop");
-        Stopwatch::Stop();
+        Stopwatch::Stop(overdueMs);
     }
     void Reset() {
         Tell("Reset");

@@ -22,8 +22,11 @@ public:
     // Adds the stretch since Start to the total. The stretch is the
     // tick difference modulo 2^32, so it is right across the counter's wrap
     // and across its 2^31 mark alike; a total past 2^31 - 1 raises the
-    // overflow error and keeps the previous total.
-    void Stop();
+    // overflow error and keeps the previous total. overdueMs is how long
+    // ago the game's next tick fell due: a stall that no tick revealed,
+    // ended by a pause before the overdue tick came, counts as a tick that
+    // late would count it.
+    void Stop(std::uint32_t overdueMs = 0);
     void Reset();
     // A tick of the running game, lateMs after it fell due. When that is
     // more than LongestLatenessMs, all of the time since the stretch began or
@@ -32,6 +35,10 @@ public:
     Int32 ElapsedMs() const;
 
 private:
+    // Leaves out all but a frame of the time since the last tick when a tick
+    // came, or is due, more than a frame late; returns the time now.
+    std::uint32_t CountStall(std::uint32_t lateMs);
+
     ITickCounter& ticks_;
     Int32 startTick_;
     Int32 totalMs_;

@@ -237,6 +237,19 @@ TEST_F(Commands, AStallBetweenTwoTicksCountsOneFrameOfPlay) {
     EXPECT_EQ(game.Timing().ElapsedMs(), Int32(4 * 15 + 100 + 15));
 }
 
+// The process stopped for two minutes, and the pause came before the
+// overdue frame: the frame timer says how overdue it is, and only one frame
+// of the stall is play.
+TEST_F(Commands, AStallThatAPauseEndsBeforeTheOverdueFrameCountsOneFrameOfPlay) {
+    StartGame();
+    ticks.now += 100;
+    events.OnFrameTick();
+    ticks.now += 120000;
+    window->frameTimer.overdueMs = 120000;
+    events.OnPauseContinue();
+    EXPECT_EQ(game.Timing().ElapsedMs(), Int32(100 + 100));
+}
+
 // A game over zeroes the stopwatch itself, so the title's own reset shows
 // only after a game over that failed before its last step.
 TEST_F(Commands, ReturningToTheTitleResetsTheStopwatch) {

@@ -111,7 +111,8 @@ TEST_F(PlayTimeStopwatch, CountsAStretchAcrossTheCounterWrapAndTheSignBoundary) 
 }
 
 // The game's ticks in one stretch, each after some time and as late as its
-// timer says, and the play time counted.
+// timer says, then Stop with the next tick as overdue as it is by then, and
+// the play time counted.
 TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
     struct Tick {
         std::uint32_t after;
@@ -122,10 +123,13 @@ TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
         std::vector<Tick> ticks;
         std::uint32_t beforeStop;
         std::int32_t counted;
+        std::uint32_t overdueAtStop = 0;
     };
     const Stall cases[] = {
         {"punctual steering ticks", {{15, 0}, {15, 0}, {15, 0}, {15, 0}}, 15, 75},
         {"a tick exactly one frame late", {{100, 100}}, 15, 115},
+        {"a tick exactly one frame late after two frames", {{200, 100}}, 15, 215},
+        {"a tick just over a frame late after two frames", {{200, 101}}, 15, 115},
         {"a 125 s stop of the process", {{15, 0}, {125000, 124985}, {15, 0}}, 15, 145},
         {"a stall before the first tick", {{60000, 59985}}, 15, 115},
         {"two stalls", {{15, 0}, {500, 485}, {15, 0}, {300, 285}, {15, 0}}, 15, 260},
@@ -133,6 +137,8 @@ TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
         {"a hold-up of most of a frame before a punctual frame", {{180, 80}}, 15, 195},
         {"a quiet stretch before a punctual tick", {{3000, 0}}, 15, 3015},
         {"a long gap before Stop that no tick revealed", {{15, 0}, {15, 0}}, 400, 430},
+        {"a stall that a pause ends before the overdue tick", {{15, 0}}, 60000, 115, 59915},
+        {"a pause a frame after the overdue tick fell due", {{15, 0}}, 185, 200, 100},
     };
     for (const Stall& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +151,7 @@ TEST_F(PlayTimeStopwatch, CountsAtMostOneFrameOfAStallThatTheTicksReveal) {
             stopwatch.NoteTick(tick.late);
         }
         counter.Advance(c.beforeStop);
-        stopwatch.Stop();
+        stopwatch.Stop(c.overdueAtStop);
         EXPECT_EQ(stopwatch.ElapsedMs().Value(), c.counted);
     }
 }

@@ -42,6 +42,7 @@ private:
     void SetTop(float) override {}
     void SetVisible(bool) override {}
     void SetEnabled(bool) override {}
+    std::uint32_t OverdueMs() override { return 0; }
 };
 
 } // namespace kestrov::testing

@@ -149,7 +149,9 @@ public:
         enabled = value;
         log_.Add(name_ + ".Enabled=" + Text(value));
     }
+    std::uint32_t OverdueMs() override { return overdueMs; }
     bool enabled = false;
+    std::uint32_t overdueMs = 0;
 
 private:
     StepLog& log_;

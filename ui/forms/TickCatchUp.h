@@ -25,6 +25,8 @@ public:
     // Lets the ticks due up to the time since the start lapse: the next one
     // falls due on the same grid after it.
     void SkipBefore(std::int64_t elapsedMs);
+    // Back to the start: no tick delivered.
+    void Restart() { delivered_ = 0; }
 
 private:
     std::int64_t interval_;

@@ -36,6 +36,23 @@ void Timer::SetEnabled(bool enabled) {
     }
 }
 
+std::uint32_t Timer::OverdueMs() {
+    if (!Running()) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(
+        std::max<std::int64_t>(EnabledMs() - catchUp_.NextDueMs(), 0));
+}
+
+void Timer::Restart() {
+    enabledBeforeMs_ = 0;
+    enabledAt_ = clock_.GetTickCount();
+    catchUp_.Restart();
+    if (Running()) {
+        WaitForNextTick();
+    }
+}
+
 void Timer::Sleep() {
     asleep_ = true;
     timer_.stop();

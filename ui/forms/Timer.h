@@ -31,6 +31,10 @@ public:
 
     // Enabling an enabled timer leaves its count as it is.
     void SetEnabled(bool enabled) override;
+    std::uint32_t OverdueMs() override;
+    // A fresh interval, as for a new game: the time enabled so far is
+    // forgotten, and the next tick falls a whole interval after now.
+    void Restart();
     bool Enabled() const { return enabled_; }
     void Sleep();
     // Enabling a sleeping timer wakes it as well.

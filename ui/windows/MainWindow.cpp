@@ -271,6 +271,7 @@ void MainWindow::OnSteeringTick() {
 
 void MainWindow::OnNewGame() {
     Forward(&GameCommands::OnNewGame);
+    RestartTimers();
 }
 
 void MainWindow::OnPauseContinue() {
@@ -337,9 +338,22 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::OnKeyPress(const QKeyEvent& event) {
     const int code = CharacterCode(event);
-    if (code != 0) {
-        Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });
+    if (code == 0) {
+        return;
     }
+    const bool wasPlaying = frameTimer_->Enabled();
+    Run([this, code] { commands_.OnKeyPress(Int16(static_cast<std::int16_t>(code))); });
+    // A key that enables the timers is Enter on the title: it starts a game.
+    if (!wasPlaying && frameTimer_->Enabled()) {
+        RestartTimers();
+    }
+}
+
+// A new game's timers start on a fresh interval. Only a continued game keeps
+// the phase its timers had, so that pausing cannot put off a frame.
+void MainWindow::RestartTimers() {
+    steeringTimer_->Restart();
+    frameTimer_->Restart();
 }
 
 void MainWindow::Forward(void (GameCommands::*handler)()) {

@@ -63,6 +63,7 @@ public:
     UnitScale ClientScale() const override;
 
     void StopTimers();
+    void RestartTimers();
     // The view the field's client area shows through, if not the field's own
     // painting: each command's drawing is flushed to it before the command
     // returns.

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QWindow>
+#include <functional>
 
 namespace kestrov::testing {
 namespace {
@@ -94,6 +95,71 @@ TEST_F(PlayTime, AStopOfTheProcessAddsAtMostOneFrameAndNoBurstOfFrames) {
     const auto played = static_cast<int>(ticks.GetTickCount() - start) - 60000;
     EXPECT_LE(ShownMs(), played + 100);
     EXPECT_NEAR(ShownMs(), FieldMs(), 100);
+}
+
+// A stop of the process, and after it the player leaves or pauses before
+// the overdue frame comes: still at most one frame of the stop counts.
+TEST_F(PlayTime, AStopEndedByAPauseBeforeTheOverdueFrameAddsAtMostOneFrame) {
+    struct Ending {
+        const char* name;
+        std::function<void()> pause;
+    };
+    const Ending endings[] = {
+        {"F4", [this] { PressKey(Qt::Key_F4); }},
+        {"the window minimised", [this] { Window().showMinimized(); }},
+        {"the keyboard gone to another program", [this] { Window().OnPlayerAway(); }},
+        {"the help window opened", [this] { Choose("HelpItem"); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Choose("NewGameItem");
+        ASSERT_EQ(State(), StatePlaying);
+        RunClock(2050);
+        ticks.Advance(60000);
+        ending.pause();
+        ASSERT_EQ(State(), StatePaused);
+        // Play up to the last frame, and one frame of the stop.
+        EXPECT_EQ(Game().Timing().ElapsedMs().Value(), 2100);
+        Window().showNormal();
+    }
+}
+
+// Enter on the title and F1 at any time start a game whose timers start a
+// whole interval from then; a pause and its continuation keep their phase.
+TEST_F(PlayTime, ANewGameStartsBothTimersOnAFreshInterval) {
+    struct Start {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Start starts[] = {
+        {"F1 while playing", [this] { PressKey(Qt::Key_F1); }},
+        {"F1 while paused",
+         [this] {
+             PressKey(Qt::Key_F4);
+             RunClock(40);
+             PressKey(Qt::Key_F1);
+         }},
+        {"Enter on the title after a game",
+         [this] {
+             PlayToTheEnd();
+             PressKey(Qt::Key_Return);
+             RunClock(40);
+             PressKey(Qt::Key_Return);
+         }},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        RunClock(160);
+        start.start();
+        ASSERT_EQ(State(), StatePlaying);
+        EXPECT_EQ(Window().FrameTimer().DueInMs(), 100);
+        EXPECT_EQ(Window().SteeringTimer().DueInMs(), 15);
+    }
+    RunClock(60);
+    PressKey(Qt::Key_F4);
+    RunClock(500);
+    PressKey(Qt::Key_F4);
+    EXPECT_EQ(Window().FrameTimer().DueInMs(), 40);
 }
 
 // A loaded machine holds the event loop up for most of a frame now and then:

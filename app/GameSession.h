@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/GameCommands.h"
 #include "ui/forms/RuntimeErrorGuard.h"
-#include "ui/input/KeyboardTracker.h"
+#include "ui/input/HeldKeys.h"
 #include "ui/windows/MainWindow.h"
 
 #include <QAbstractNativeEventFilter>
@@ -29,13 +29,13 @@ public:
     MainWindow* Window() { return window_.get(); }
     kestrov::Game& Game() { return game_; }
     GameCommands& Commands() { return commands_; }
-    KeyboardTracker& Keyboard() { return keyboard_; }
+    HeldKeys& Keyboard() { return keys_; }
     RuntimeErrorGuard& Guard() { return guard_; }
 
 private:
     MainWindow& CreateWindow(ITickCounter& ticks);
 
-    KeyboardTracker keyboard_;
+    HeldKeys keys_;
     RuntimeErrorGuard guard_;
     kestrov::Game game_;
     GameCommands commands_;

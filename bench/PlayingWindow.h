@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace kestrov::bench {
 
@@ -36,8 +37,8 @@ public:
     }
 
     void Hold(Qt::Key arrow, bool down) {
-        const QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, arrow, Qt::NoModifier);
-        session.Keyboard().Track(event);
+        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, arrow, Qt::NoModifier);
+        QApplication::sendEvent(Window().windowHandle(), &event);
     }
 
     // Paints what the last tick left to repaint.

@@ -97,9 +97,11 @@ protected:
             Qt::QueuedConnection);
     }
 
-    void ReleaseEveryArrow() {
-        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
-            KeyUp(arrow);
+    // The burst's presses and releases do not pair up: some keys are still
+    // held, and their next presses would be repeats.
+    void ReleaseEveryKey() {
+        for (const BurstKey& key : Keys) {
+            KeyUp(key.key);
         }
     }
 
@@ -165,7 +167,7 @@ TEST_F(EventBurst, TenThousandKeysAndTenThousandCommandsKeepTheWindowConsistentA
     EXPECT_EQ(Inconsistencies(), QStringList());
 
     CloseHelpAndComeBack();
-    ReleaseEveryArrow();
+    ReleaseEveryKey();
     Choose("NewGameItem");
     const QPoint ship = Ship();
     SteeringTicks(5);

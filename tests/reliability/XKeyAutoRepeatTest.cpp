@@ -139,21 +139,26 @@ TEST_F(RealXKeys, AHeldArrowThatTheServerRepeatsMovesTheShipEveryTickUntilItsRel
     EXPECT_EQ(Game().Ship().Y().Value(), startY);
 }
 
-TEST_F(RealXKeys, AnArrowHeldWhileAnotherWindowTakesTheKeyboardCountsAsReleased) {
+// Another program takes the keyboard while an arrow is held, and the
+// arrow is let go there: the game lets go of it too, and it stays up once
+// the game has the keyboard back.
+TEST_F(RealXKeys, AnArrowHeldWhileAnotherProgramTakesTheKeyboardCountsAsReleased) {
     Xdo({"keydown", "Left"});
     WaitFor([this] { return LeftDown(); }, "the press of the left arrow");
-    QWidget other;
-    other.resize(200, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QProcess other;
+    other.start(QStringLiteral("xmessage"),
+                {QStringLiteral("-title"), QStringLiteral("kestrov-other-program"),
+                 QStringLiteral("-geometry"), QStringLiteral("+900+800"), QStringLiteral("away")});
+    ASSERT_TRUE(other.waitForStarted()) << "xmessage (Debian package x11-utils)";
+    Xdo({"search", "--sync", "--name", "kestrov-other-program", "windowfocus", "--sync"});
+    WaitFor([this] { return !LeftDown(); }, "the keyboard going to the other program");
     const int whereFocusWent = ShipX();
     std::string steps;
     for (int i = 0; i < 10; ++i) {
         steps += Tick();
     }
     Xdo({"keyup", "Left"});
-    Window().activateWindow();
+    Xdo({"windowfocus", "--sync", QString::number(Window().winId())});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     for (int i = 0; i < 10; ++i) {
         steps += Tick();

@@ -9,7 +9,6 @@
 #include "ui/drawing/Pictures.h"
 #include "ui/drawing/Typography.h"
 #include "ui/forms/RuntimeErrorGuard.h"
-#include "ui/input/KeyboardTracker.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,9 +37,9 @@ int CharacterCode(const QKeyEvent& event) {
 
 } // namespace
 
-MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard,
+MainWindow::MainWindow(GameCommands& events, HeldKeys& keys, RuntimeErrorGuard& guard,
                        ITickCounter& clock)
-    : commands_(events), keyboard_(keyboard), guard_(guard) {
+    : commands_(events), keys_(keys), guard_(guard) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -62,6 +61,7 @@ MainWindow::MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeE
     CreateMenus();
     CreateField(clock);
     CreateTitleFace();
+    connect(&keys_, &HeldKeys::ArrowPressed, steeringTimer_, &Timer::Wake);
     PlaceWindow();
     // Another program took the keyboard: the player is away.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -114,13 +114,6 @@ void MainWindow::CreateMenus() {
     connect(&quitItem_->Action(), &QAction::triggered, this, &MainWindow::OnQuit);
     connect(&helpItem_->Action(), &QAction::triggered, this, &MainWindow::OnHelp);
     connect(&aboutItem_->Action(), &QAction::triggered, this, &MainWindow::OnAbout);
-    // An arrow released while a menu is open goes to the menu, not here.
-    for (QMenu* menu : {control, help}) {
-        connect(menu, &QMenu::aboutToShow, this, [this] {
-            keyboard_.Clear();
-            heldKeys_.Clear();
-        });
-    }
 }
 
 // The steering tick catches up after a hold-up, so a held arrow keeps its
@@ -230,13 +223,11 @@ void MainWindow::OnCopyResult() {
         return;
     }
     copying_ = true;
-    qApp->installEventFilter(this);
     CopyResultPicture({*titleFace_, titleFace_->ClientRect(), resultPicture_->Image()});
-    qApp->removeEventFilter(this);
     copying_ = false;
 }
 
-bool MainWindow::IsInputForThisWindow(QObject* watched, const QEvent& event) const {
+bool MainWindow::IsInput(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -245,12 +236,10 @@ bool MainWindow::IsInputForThisWindow(QObject* watched, const QEvent& event) con
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        break;
+        return true;
     default:
         return false;
     }
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    return watched == windowHandle() || (widget != nullptr && widget->window() == this);
 }
 
 void MainWindow::OnFrameTick() {
@@ -264,7 +253,7 @@ void MainWindow::OnFrameTick() {
 void MainWindow::OnSteeringTick() {
     const std::uint32_t late = steeringTimer_->LateMs();
     Run([this, late] { commands_.OnSteeringTick(late); });
-    if (!keyboard_.AnyArrowDown()) {
+    if (!keys_.AnyArrowDown()) {
         steeringTimer_->Sleep();
     }
 }
@@ -295,27 +284,30 @@ void MainWindow::OnPlayerAway() {
     Forward(&GameCommands::OnPlayerAway);
 }
 
+// Every key and click for this window reaches its platform window first,
+// after the held keys have seen it.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (copying_ && IsInputForThisWindow(watched, *event)) {
+    if (watched != windowHandle()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (copying_ && IsInput(*event)) {
         event->accept();
         return true;
     }
     const QEvent::Type type = event->type();
     const bool isKey =
         type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
-    if (watched != windowHandle() || !isKey || QApplication::activePopupWidget() != nullptr) {
+    if (!isKey || QApplication::activePopupWidget() != nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (type != QEvent::ShortcutOverride && keyboard_.Track(key)) {
-        if (keyboard_.AnyArrowDown()) {
-            steeringTimer_->Wake();
-        }
+    // The arrows steer through the held keys alone.
+    if (type != QEvent::ShortcutOverride && HeldKeys::IsArrow(key.key())) {
         return true;
     }
     // A held key's repeats are no new presses: they reach neither a menu
     // shortcut nor the key-press handler.
-    if (heldKeys_.IsRepeat(key)) {
+    if (keys_.IsRepeat(key)) {
         event->accept();
         return true;
     }
@@ -326,10 +318,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        keyboard_.Clear();
-        heldKeys_.Clear();
-    }
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         OnPlayerAway();
     }

@@ -19,7 +19,6 @@ class QKeyEvent;
 
 namespace kestrov {
 
-class KeyboardTracker;
 class GameCommands;
 class ITickCounter;
 class RuntimeErrorGuard;
@@ -36,8 +35,7 @@ public:
     static constexpr int ClientHeightPx = 516;
     static constexpr QPoint ClientPositionPx{138, 128};
 
-    MainWindow(GameCommands& events, KeyboardTracker& keyboard, RuntimeErrorGuard& guard,
-               ITickCounter& clock);
+    MainWindow(GameCommands& events, HeldKeys& keys, RuntimeErrorGuard& guard, ITickCounter& clock);
     ~MainWindow() override;
 
     PictureBox& Field() override { return *field_; }
@@ -94,16 +92,15 @@ private:
     Label& ResultLabel(Label* const& label);
     void PlaceWindow();
     void OnKeyPress(const QKeyEvent& event);
-    bool IsInputForThisWindow(QObject* watched, const QEvent& event) const;
+    static bool IsInput(const QEvent& event);
     void Forward(void (GameCommands::*handler)());
     // A command of the rules, guarded against run-time errors, and what it
     // drew put on the field.
     void Run(const std::function<void()>& command);
 
     GameCommands& commands_;
-    KeyboardTracker& keyboard_;
+    HeldKeys& keys_;
     RuntimeErrorGuard& guard_;
-    HeldKeys heldKeys_;
     bool copying_ = false;
 
     QWidget* client_ = nullptr;

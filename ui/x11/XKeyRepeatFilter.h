@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <bitset>
 #include <cstdint>
+#include <functional>
 
 namespace kestrov {
 
@@ -11,20 +11,23 @@ namespace kestrov {
 // command key acts once. Yet Qt, handed each repeat, stamps the window's user
 // time, a property change the server reports back: two wake-ups a repeat for
 // nothing. With the server repeating held keys as presses alone, a press of a
-// key already down in the window is a repeat, and is dropped before Qt sees
-// it. Losing the keyboard forgets the keys down, and a release counts in any
-// window, so a real press is never taken for a repeat. Menus and the other
-// windows get their repeats: their events name another window.
+// key that is held is a repeat, and one for the main window is dropped before
+// Qt sees it. Whether a key is held is the game's to say, not this filter's:
+// menus and the other windows get their repeats.
 class XKeyRepeatFilter : public QAbstractNativeEventFilter {
 public:
+    // Whether the key of an X key code is held.
+    using HeldKey = std::function<bool(std::uint32_t keyCode)>;
+
     // The X window the main window's key events name.
-    explicit XKeyRepeatFilter(std::uint32_t window) : window_(window) {}
+    XKeyRepeatFilter(std::uint32_t window, HeldKey held)
+        : window_(window), held_(std::move(held)) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     std::uint32_t window_;
-    std::bitset<256> down_;
+    HeldKey held_;
 };
 
 } // namespace kestrov

@@ -104,25 +104,29 @@ TEST_F(Steering, AutoRepeatNeitherPressesNorReleases) {
     EXPECT_EQ(Ship(), QPoint(-18, 16));
 }
 
-TEST_F(Steering, NoArrowStaysDownOnceTheWindowLosesTheKeyboard) {
+// Its release goes to the other program.
+TEST_F(Steering, NoArrowStaysDownOnceAnotherProgramTakesTheKeyboard) {
     KeyDown(Qt::Key_Left);
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     SteeringTicks(1);
     EXPECT_EQ(Ship(), QPoint(-16, 16));
 }
 
-TEST_F(Steering, OpeningAMenuForgetsTheArrowsHeldDown) {
+// A menu is one of the game's windows: an arrow held while it is open
+// still steers, and steers on once it closes, without a fresh press.
+TEST_F(Steering, AnArrowHeldThroughAMenuSteersWhileItIsOpenAndOnceItCloses) {
     KeyDown(Qt::Key_Right);
     PressKey(Qt::Key_C, Qt::AltModifier);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    SteeringTicks(1);
+    EXPECT_EQ(Ship(), QPoint(-14, 16));
     QApplication::activePopupWidget()->close();
     SteeringTicks(1);
-    EXPECT_EQ(Ship(), QPoint(-16, 16));
+    EXPECT_EQ(Ship(), QPoint(-12, 16));
+    KeyUp(Qt::Key_Right);
+    SteeringTicks(1);
+    EXPECT_EQ(Ship(), QPoint(-12, 16));
 }
 
 // Counts the key events that reach a control.

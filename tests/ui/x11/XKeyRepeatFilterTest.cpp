@@ -4,8 +4,7 @@
 
 #include <QByteArray>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
+#include <set>
 #include <xcb/xcb.h>
 
 namespace kestrov {
@@ -16,65 +15,36 @@ constexpr std::uint32_t Menu = 0x40002a;
 constexpr std::uint8_t Left = 113;
 constexpr std::uint8_t F4 = 70;
 
-struct XEvent {
+struct FilterCase {
+    const char* name;
     std::uint8_t type;
     std::uint8_t key;
     std::uint32_t window;
+    std::set<std::uint32_t> held;
+    bool handedOn;
 };
 
-struct RepeatCase {
-    const char* name;
-    std::vector<XEvent> events;
-    std::string handedOn; // one letter an event: y handed to Qt, n dropped
-};
-
-// Sends one event, laid out as the server sends it, through the filter.
-bool HandedOn(XKeyRepeatFilter& filter, const XEvent& sent) {
-    xcb_key_press_event_t key{};
-    xcb_focus_out_event_t focus{};
-    if (sent.type == XCB_FOCUS_OUT) {
-        focus.response_type = sent.type;
-        focus.event = sent.window;
-        return !filter.nativeEventFilter("xcb_generic_event_t", &focus, nullptr);
-    }
-    key.response_type = sent.type;
-    key.detail = sent.key;
-    key.event = sent.window;
-    return !filter.nativeEventFilter("xcb_generic_event_t", &key, nullptr);
-}
-
-TEST(XKeyRepeatFilter, DropsOnlyThePressesOfAKeyAlreadyDownInTheMainWindow) {
-    constexpr std::uint8_t Press = XCB_KEY_PRESS;
-    constexpr std::uint8_t Release = XCB_KEY_RELEASE;
-    constexpr std::uint8_t FocusOut = XCB_FOCUS_OUT;
-    const RepeatCase cases[] = {
-        {"an arrow held, its repeats, let go and pressed again",
-         {{Press, Left, MainWindow},
-          {Press, Left, MainWindow},
-          {Press, Left, MainWindow},
-          {Release, Left, MainWindow},
-          {Press, Left, MainWindow}},
-         "ynnyy"},
-        {"a held command key", {{Press, F4, MainWindow}, {Press, F4, MainWindow}}, "yn"},
-        {"two keys held together",
-         {{Press, Left, MainWindow}, {Press, F4, MainWindow}, {Press, Left, MainWindow}},
-         "yyn"},
-        {"repeats in an open menu", {{Press, Left, Menu}, {Press, Left, Menu}}, "yy"},
-        {"a release that went elsewhere after the keyboard left",
-         {{Press, Left, MainWindow}, {FocusOut, 0, MainWindow}, {Press, Left, MainWindow}},
-         "yyy"},
-        {"a release in a menu of a key pressed in the window",
-         {{Press, Left, MainWindow}, {Release, Left, Menu}, {Press, Left, MainWindow}},
-         "yyy"},
+// One event, laid out as the server sends it, through a filter that asks
+// the game which keys are held.
+TEST(XKeyRepeatFilter, DropsOnlyThePressesOfAHeldKeyForTheMainWindow) {
+    const FilterCase cases[] = {
+        {"a held arrow's repeat", XCB_KEY_PRESS, Left, MainWindow, {Left}, false},
+        {"a held command key's repeat", XCB_KEY_PRESS, F4, MainWindow, {Left, F4}, false},
+        {"a fresh press", XCB_KEY_PRESS, Left, MainWindow, {}, true},
+        {"a press while another key is held", XCB_KEY_PRESS, F4, MainWindow, {Left}, true},
+        {"a repeat in an open menu", XCB_KEY_PRESS, Left, Menu, {Left}, true},
+        {"the release of a held key", XCB_KEY_RELEASE, Left, MainWindow, {Left}, true},
+        {"the keyboard leaving the window", XCB_FOCUS_OUT, 0, MainWindow, {Left}, true},
     };
-    for (const RepeatCase& c : cases) {
+    for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        XKeyRepeatFilter filter(MainWindow);
-        std::string handedOn;
-        for (const XEvent& event : c.events) {
-            handedOn += HandedOn(filter, event) ? 'y' : 'n';
-        }
-        EXPECT_EQ(handedOn, c.handedOn);
+        XKeyRepeatFilter filter(MainWindow,
+                                [&](std::uint32_t keyCode) { return c.held.contains(keyCode); });
+        xcb_key_press_event_t event{};
+        event.response_type = c.type;
+        event.detail = c.key;
+        event.event = c.window;
+        EXPECT_EQ(!filter.nativeEventFilter("xcb_generic_event_t", &event, nullptr), c.handedOn);
     }
 }
 

@@ -9,6 +9,8 @@ namespace kestrov {
 namespace {
 
 constexpr std::uint64_t NoScanCode = std::uint64_t{1} << 32;
+// Longer than the keyboard takes to pass between two of the game's windows.
+constexpr int AwayAfterMs = 500;
 
 // Qt numbers the arrow keys left, up, right, down, as the virtual keys do.
 int ArrowIndex(int key) {
@@ -22,10 +24,15 @@ int ArrowIndex(int key) {
 
 HeldKeys::HeldKeys() {
     qApp->installEventFilter(this);
+    away_.setSingleShot(true);
+    away_.setInterval(AwayAfterMs);
+    connect(&away_, &QTimer::timeout, this, &HeldKeys::Clear);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) {
-                    Clear();
+                if (state == Qt::ApplicationActive) {
+                    away_.stop();
+                } else if (!away_.isActive()) {
+                    away_.start();
                 }
             });
 }

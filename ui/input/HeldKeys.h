@@ -3,6 +3,7 @@
 #include "core/IKeyboard.h"
 
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <map>
 
@@ -17,7 +18,9 @@ namespace kestrov {
 // press of a held key is a repeat wherever it arrives: under X with
 // detectable auto-repeat a held key repeats as presses alone, which Qt does
 // not mark. When another program takes the keyboard every key is let go,
-// since its release goes there.
+// since its release goes there; the keyboard passing from one of the game's
+// windows to another, with no window of it active for a moment between,
+// lets go of nothing.
 class HeldKeys : public QObject, public IKeyboard {
     Q_OBJECT
 public:
@@ -62,6 +65,9 @@ private:
     // The last event judged, and whether it was a repeat.
     const QEvent* judged_ = nullptr;
     bool judgedRepeat_ = false;
+    // Runs while no window of the game is active; when it runs out, another
+    // program has the keyboard.
+    QTimer away_;
 };
 
 } // namespace kestrov

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <string>
@@ -154,12 +155,18 @@ TEST_F(HeldKeysTest, KnowsAKeyByItsScanCodeWhereItHasOne) {
     EXPECT_FALSE(keys.IsDown(0));
 }
 
-TEST_F(HeldKeysTest, LetsGoOfEveryKeyWhenAnotherProgramTakesTheKeyboard) {
+// No window of the game active for a moment is the keyboard passing from
+// one of them to another; for longer, another program has it.
+TEST_F(HeldKeysTest, LetsGoOfEveryKeyOnlyWhenAnotherProgramTakesTheKeyboard) {
     Send(main, Press, Qt::Key_Right);
     Send(other, Press, Qt::Key_F1);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_FALSE(keys.AnyArrowDown());
+    QTest::qWait(600);
+    EXPECT_TRUE(keys.AnyArrowDown());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !keys.AnyArrowDown(); }));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     asker.answers.clear();
     Send(main, Press, Qt::Key_F1);
     EXPECT_EQ(asker.answers, "k");

@@ -108,6 +108,7 @@ TEST_F(Steering, AutoRepeatNeitherPressesNorReleases) {
 TEST_F(Steering, NoArrowStaysDownOnceAnotherProgramTakesTheKeyboard) {
     KeyDown(Qt::Key_Left);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !session->Keyboard().AnyArrowDown(); }));
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     SteeringTicks(1);
     EXPECT_EQ(Ship(), QPoint(-16, 16));

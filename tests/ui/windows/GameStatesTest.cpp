@@ -239,6 +239,54 @@ TEST_F(GameStates, KeysHeldUnderXActOncePerPressThoughTheirRepeatsAreUnmarked) {
     EXPECT_EQ(State(), StatePlaying);
 }
 
+// A key pressed in the help window closes it; held, it repeats as presses
+// alone, now in the main window. They repeat a key that is down, and act
+// there no more than a press in the help window would have.
+struct HeldInHelp {
+    const char* name;
+    bool playing;
+    Qt::Key key;
+    const char* text;
+};
+
+class KeysHeldInHelp : public GameStates, public ::testing::WithParamInterface<HeldInHelp> {};
+
+TEST_P(KeysHeldInHelp, CloseItAndDoNothingInTheMainWindowUntilLetGo) {
+    const HeldInHelp& held = GetParam();
+    if (held.playing) {
+        PressKey(Qt::Key_Return);
+    }
+    const GameState before = State();
+    Choose("HelpItem");
+    auto* help = Window().findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    const QString text = QString::fromLatin1(held.text);
+    QTest::simulateEvent(help->windowHandle(), true, held.key, Qt::NoModifier, text, false);
+    EXPECT_FALSE(help->isVisible());
+    // The window system gives the keyboard back to the main window.
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const kestrov::Ship* ship = held.playing ? &Game().Ship() : nullptr;
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QTest::simulateEvent(Window().windowHandle(), true, held.key, Qt::NoModifier, text, false);
+    }
+    QTest::simulateEvent(Window().windowHandle(), false, held.key, Qt::NoModifier, text, false);
+    EXPECT_EQ(State(), held.playing ? StatePaused : before);
+    if (held.playing) {
+        EXPECT_EQ(&Game().Ship(), ship) << "the paused game was thrown away";
+        EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));
+    }
+    PressKey(held.key);
+    EXPECT_NE(State(), held.playing ? StatePaused : before) << "a fresh press did nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameStates, KeysHeldInHelp,
+    ::testing::Values(HeldInHelp{"F1WithTheGamePaused", true, Qt::Key_F1, ""},
+                      HeldInHelp{"F4WithTheGamePaused", true, Qt::Key_F4, ""},
+                      HeldInHelp{"EnterOverTheTitle", false, Qt::Key_Return, "\r"}),
+    [](const ::testing::TestParamInfo<HeldInHelp>& info) { return std::string(info.param.name); });
+
 TEST_F(GameStates, MinimisingPausesARunningGameAndRestoringLeavesItPaused) {
     Window().showMinimized();
     QCoreApplication::processEvents();

@@ -23,6 +23,7 @@ tests=(
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   qt6-qpa-plugins # the offscreen platform of the window tests
   xvfb xdotool x11-utils weston # the X and Wayland tests and benchmarks
+  openbox # the X tests of held keys under a window manager
   imagemagick # scripts/screenshots.sh
   libxdamage-dev xtrace # the benchmarks' X probes
   desktop-file-utils appstream # the desktop files' validators

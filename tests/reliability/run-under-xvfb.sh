@@ -2,10 +2,14 @@
 # Runs a command against a private Xvfb whose key auto-repeat starts after
 # 100 ms and repeats every 20 ms, so a key held for a moment repeats many
 # times. The first free display from :71 on is taken; the server goes away
-# with the command. Exit 77 (skipped) when Xvfb or xdotool is missing.
+# with the command. KESTROV_XVFB_WM=openbox runs the openbox window manager
+# on it first. Exit 77 (skipped) when Xvfb, xdotool or that manager is
+# missing.
 set -euo pipefail
 
-for tool in Xvfb xdotool; do
+manager=${KESTROV_XVFB_WM:-none}
+[ "$manager" = none ] && manager=
+for tool in Xvfb xdotool $manager; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed (Debian packages xvfb and xdotool)"
     exit 77
@@ -14,7 +18,12 @@ done
 
 work=$(mktemp -d)
 xvfb=
+wm=
 cleanup() {
+  if [ -n "$wm" ]; then
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+  fi
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
@@ -41,11 +50,29 @@ start_server() {
   return 1
 }
 
+# The manager announces itself on the root window once it manages windows.
+start_manager() {
+  "$manager" >"$work/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "$manager did not start" >&2
+  cat "$work/wm.log" >&2
+  exit 1
+}
+
 for display in $(seq 71 170); do
   if [ ! -e "/tmp/.X${display}-lock" ] && start_server "$display"; then
     export DISPLAY=":$display"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    if [ -n "$manager" ]; then
+      start_manager
+    fi
     status=0
     "$@" || status=$?
     exit "$status"

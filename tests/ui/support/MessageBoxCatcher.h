@@ -21,6 +21,8 @@ public:
     MessageBoxCatcher();
 
     const QList<Seen>& Boxes() const { return seen_; }
+    // From now on the boxes stay open, for a test that closes them itself.
+    void LeaveOpen() { poll_.stop(); }
 
 private:
     void CloseOpenBox();

@@ -1,12 +1,15 @@
 #include "DisplayCheck.h"
 
+#include "QtOptions.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace kestrov {
@@ -18,15 +21,52 @@ bool IsSet(const DisplayCheck::Environment& environment, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// Qt takes the platform from "-platform name" or "--platform name".
-bool NamesAPlatform(int argc, const char* const* argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-platform" || arg == "--platform") {
-            return true;
-        }
+// A display or platform as Qt is given it, and as the line names it.
+struct Given {
+    std::string value;
+    std::string named;
+};
+
+// As Qt takes it: -platform before QT_QPA_PLATFORM.
+std::optional<Given> Platform(const DisplayCheck::Environment& environment, int argc,
+                              const char* const* argv) {
+    if (auto value = QtOptions::Value(argc, argv, "platform")) {
+        return Given{*value, "-platform " + *value};
     }
-    return false;
+    if (IsSet(environment, "QT_QPA_PLATFORM")) {
+        const std::string value = environment("QT_QPA_PLATFORM");
+        return Given{value, "QT_QPA_PLATFORM=" + value};
+    }
+    return std::nullopt;
+}
+
+// As Qt's X11 platform takes it: -display before DISPLAY.
+std::optional<Given> XDisplay(const DisplayCheck::Environment& environment, int argc,
+                              const char* const* argv) {
+    if (auto value = QtOptions::Value(argc, argv, "display")) {
+        return Given{*value, "-display " + *value};
+    }
+    if (IsSet(environment, "DISPLAY")) {
+        const std::string value = environment("DISPLAY");
+        return Given{value, "DISPLAY=" + value};
+    }
+    return std::nullopt;
+}
+
+std::optional<Given> WaylandDisplay(const DisplayCheck::Environment& environment) {
+    if (IsSet(environment, "WAYLAND_DISPLAY")) {
+        const std::string value = environment("WAYLAND_DISPLAY");
+        return Given{value, "WAYLAND_DISPLAY=" + value};
+    }
+    return std::nullopt;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
 }
 
 // A socket that a server listens on takes the connection at once, without
@@ -90,8 +130,8 @@ bool DisplayCheck::Found(int argc, const char* const* argv) {
 }
 
 bool DisplayCheck::Found(const Environment& environment, int argc, const char* const* argv) {
-    return IsSet(environment, "DISPLAY") || IsSet(environment, "WAYLAND_DISPLAY") ||
-           IsSet(environment, "QT_QPA_PLATFORM") || NamesAPlatform(argc, argv);
+    return XDisplay(environment, argc, argv) || WaylandDisplay(environment) ||
+           Platform(environment, argc, argv);
 }
 
 std::string DisplayCheck::Problem(int argc, const char* const* argv) {
@@ -104,25 +144,23 @@ std::string DisplayCheck::Problem(const Environment& environment, const Reach& r
     if (!Found(environment, argc, argv)) {
         return Message();
     }
-    if (IsSet(environment, "QT_QPA_PLATFORM") || NamesAPlatform(argc, argv)) {
+    if (Platform(environment, argc, argv)) {
         return {};
     }
-    std::string silent;
-    if (IsSet(environment, "DISPLAY")) {
-        const std::string display = environment("DISPLAY");
-        if (reach.x(display)) {
+    std::vector<std::string> silent;
+    if (const auto x = XDisplay(environment, argc, argv)) {
+        if (reach.x(x->value)) {
             return {};
         }
-        silent = "DISPLAY=" + display;
+        silent.push_back(x->named);
     }
-    if (IsSet(environment, "WAYLAND_DISPLAY")) {
+    if (const auto wayland = WaylandDisplay(environment)) {
         if (reach.wayland(WaylandSocket(environment))) {
             return {};
         }
-        silent += (silent.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") +
-                  environment("WAYLAND_DISPLAY");
+        silent.push_back(wayland->named);
     }
-    return Unreachable(silent);
+    return Unreachable(Join(silent));
 }
 
 const char* DisplayCheck::Message() {

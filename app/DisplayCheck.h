@@ -7,9 +7,9 @@ namespace kestrov {
 
 // Whether the windows have somewhere to appear. Without an X or Wayland
 // display, or with one that does not answer, Qt aborts with a core dump, so
-// the program checks first and ends with one readable line instead. A
-// platform named through QT_QPA_PLATFORM or -platform (offscreen, say) is
-// Qt's to judge.
+// the program checks first and ends with one readable line instead. The X
+// display is the one -display names, else DISPLAY. A platform named through
+// QT_QPA_PLATFORM or -platform (offscreen, say) is Qt's to judge.
 struct DisplayCheck {
     // The value of an environment variable, or null when it is not set.
     using Environment = std::function<const char*(const char* name)>;

@@ -12,6 +12,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+// A failure shows the text, not its characters one by one.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace kestrov {
 namespace {
 
@@ -54,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
         EnvironmentCase{"PlatformVariable", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
         EnvironmentCase{"PlatformArgument", {}, {"-platform", "offscreen"}, true},
-        EnvironmentCase{"PlatformArgumentWithTwoDashes", {}, {"--platform", "offscreen"}, true}),
+        EnvironmentCase{"PlatformArgumentWithTwoDashes", {}, {"--platform", "offscreen"}, true},
+        EnvironmentCase{"DisplayArgument", {}, {"-display", ":1"}, true},
+        EnvironmentCase{"DisplayArgumentWithTwoDashes", {}, {"--display", "remote:0"}, true},
+        EnvironmentCase{"DisplayArgumentWithoutItsName", {}, {"-display"}, false},
+        EnvironmentCase{"ValueOfAnotherOption", {}, {"-qwindowtitle", "-display"}, false}),
     [](const ::testing::TestParamInfo<EnvironmentCase>& info) {
         return std::string(info.param.name);
     });
@@ -67,6 +76,8 @@ struct ReachCase {
     bool waylandAnswers;
     // Empty when the windows can appear, else the displays the line names.
     std::string silent;
+    // The X display the check asks for, when it matters.
+    std::string xAsked = {};
 };
 
 void PrintTo(const ReachCase& reach, std::ostream* out) {
@@ -95,6 +106,9 @@ TEST_P(DisplayReachTest, ADisplayThatDoesNotAnswerIsNamedInTheLine) {
     const std::string problem =
         DisplayCheck::Problem(lookup, reach, static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(problem, c.silent.empty() ? std::string() : DisplayCheck::Unreachable(c.silent));
+    if (!c.xAsked.empty()) {
+        EXPECT_EQ(asked.front(), "x " + c.xAsked);
+    }
     if (c.variables.count("XDG_RUNTIME_DIR") != 0 && !c.waylandAnswers && !c.xAnswers) {
         EXPECT_EQ(asked.back(), "wayland /run/user/0/wayland-1");
     }
@@ -137,7 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-platform", "offscreen"},
                   false,
                   false,
-                  ""}),
+                  ""},
+        ReachCase{"DisplayArgumentBeforeTheVariable",
+                  {{"DISPLAY", ":0"}},
+                  {"-display", ":99"},
+                  false,
+                  false,
+                  "-display :99",
+                  ":99"},
+        ReachCase{"DisplayArgumentAnswers",
+                  {{"DISPLAY", ":99"}},
+                  {"--display", ":0"},
+                  true,
+                  false,
+                  "",
+                  ":0"},
+        ReachCase{"DisplayArgumentWithoutTheVariable",
+                  {{"WAYLAND_DISPLAY", "/tmp/gone"}},
+                  {"-display", "remote:0"},
+                  false,
+                  false,
+                  "-display remote:0, WAYLAND_DISPLAY=/tmp/gone",
+                  "remote:0"}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
 // The program with only the given variables, in an empty working directory.
@@ -149,7 +184,7 @@ struct ProgramRun {
     bool leftACore = true;
 };
 
-ProgramRun RunWith(const std::map<QString, QString>& variables) {
+ProgramRun RunWith(const std::map<QString, QString>& variables, const QStringList& arguments = {}) {
     ProgramRun run;
     QTemporaryDir workingDirectory;
     QProcessEnvironment scrubbed;
@@ -161,7 +196,7 @@ ProgramRun RunWith(const std::map<QString, QString>& variables) {
     QProcess game;
     game.setProcessEnvironment(scrubbed);
     game.setWorkingDirectory(workingDirectory.path());
-    game.start(program, {});
+    game.start(program, arguments);
     EXPECT_TRUE(game.waitForFinished(60000)) << game.errorString().toStdString();
     run.exitCode = game.exitCode();
     run.exitStatus = game.exitStatus();
@@ -217,6 +252,19 @@ TEST(UnreachableDisplay, TheProgramNamesItInOneLineAndEndsWithStatusOneInsteadOf
         EXPECT_FALSE(run.saidOnStandardOutput);
         EXPECT_FALSE(run.leftACore);
     }
+}
+
+TEST(UnreachableDisplay, TheDisplayArgumentIsTheOneCheckedAndNamed) {
+    ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";
+    const QString freeX = FreeXDisplay();
+    const ProgramRun run = RunWith({}, {QStringLiteral("-display"), freeX});
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.said,
+              QString::fromStdString(DisplayCheck::Unreachable("-display " + freeX.toStdString())) +
+                  u'\n');
+    EXPECT_FALSE(run.saidOnStandardOutput);
+    EXPECT_FALSE(run.leftACore);
 }
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEndsWithStatusOneInsteadOfAborting) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -59,6 +60,20 @@ std::optional<Given> WaylandDisplay(const DisplayCheck::Environment& environment
         return Given{value, "WAYLAND_DISPLAY=" + value};
     }
     return std::nullopt;
+}
+
+// Whether one of the platforms Qt is to try ("wayland;xcb", "xcb:option")
+// is of that family.
+bool Tries(const std::string& platforms, std::string_view family) {
+    std::string_view rest = platforms;
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        if (rest.substr(0, end).starts_with(family)) {
+            return true;
+        }
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return false;
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -161,6 +176,27 @@ std::string DisplayCheck::Problem(const Environment& environment, const Reach& r
         silent.push_back(wayland->named);
     }
     return Unreachable(Join(silent));
+}
+
+std::string DisplayCheck::Named(int argc, const char* const* argv) {
+    return Named([](const char* name) { return std::getenv(name); }, argc, argv);
+}
+
+std::string DisplayCheck::Named(const Environment& environment, int argc, const char* const* argv) {
+    std::vector<std::string> named;
+    const auto platform = Platform(environment, argc, argv);
+    if (platform) {
+        named.push_back(platform->named);
+    }
+    const auto x = XDisplay(environment, argc, argv);
+    if (x && (!platform || Tries(platform->value, "xcb"))) {
+        named.push_back(x->named);
+    }
+    const auto wayland = WaylandDisplay(environment);
+    if (wayland && (!platform || Tries(platform->value, "wayland"))) {
+        named.push_back(wayland->named);
+    }
+    return Join(named);
 }
 
 const char* DisplayCheck::Message() {

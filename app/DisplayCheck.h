@@ -30,6 +30,11 @@ struct DisplayCheck {
     static std::string Problem(const Environment& environment, const Reach& reach, int argc,
                                const char* const* argv);
 
+    // What Qt is to open, as Unreachable names it: the platform named, if
+    // any, and the displays it would use ("DISPLAY=:0", "-platform wayland").
+    static std::string Named(int argc, const char* const* argv);
+    static std::string Named(const Environment& environment, int argc, const char* const* argv);
+
     // One line, in Chinese and in English, without its line break: no display.
     static const char* Message();
     // The same for displays named but not answering, "DISPLAY=:99" say.

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -175,6 +178,63 @@ INSTANTIATE_TEST_SUITE_P(
                   "remote:0"}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
+struct NamedCase {
+    const char* name;
+    std::map<std::string, std::string> variables;
+    std::vector<const char*> arguments;
+    std::string named;
+};
+
+void PrintTo(const NamedCase& named, std::ostream* out) {
+    *out << named.name;
+}
+
+class DisplayNamedTest : public ::testing::TestWithParam<NamedCase> {};
+
+TEST_P(DisplayNamedTest, NamesThePlatformQtIsGivenAndTheDisplaysItWouldUse) {
+    const NamedCase& c = GetParam();
+    std::vector<const char*> argv{"kestrov"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const auto lookup = [&](const char* name) -> const char* {
+        const auto found = c.variables.find(name);
+        return found == c.variables.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(DisplayCheck::Named(lookup, static_cast<int>(argv.size()), argv.data()), c.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, DisplayNamedTest,
+    ::testing::Values(NamedCase{"BothDisplays",
+                                {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                                {},
+                                "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"},
+                      NamedCase{"DisplayArgumentBeforeTheVariable",
+                                {{"DISPLAY", ":0"}},
+                                {"--display", ":1"},
+                                "-display :1"},
+                      NamedCase{"XPlatformWithItsOptions",
+                                {{"QT_QPA_PLATFORM", "xcb:nograb"},
+                                 {"DISPLAY", ":0"},
+                                 {"WAYLAND_DISPLAY", "wayland-0"}},
+                                {},
+                                "QT_QPA_PLATFORM=xcb:nograb, DISPLAY=:0"},
+                      NamedCase{
+                          "PlatformsInTurn",
+                          {{"QT_QPA_PLATFORM", "wayland;xcb"},
+                           {"DISPLAY", ":0"},
+                           {"WAYLAND_DISPLAY", "wayland-0"}},
+                          {},
+                          "QT_QPA_PLATFORM=wayland;xcb, DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"},
+                      NamedCase{"PlatformArgumentBeforeTheVariable",
+                                {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":0"}},
+                                {"-platform", "wayland-egl"},
+                                "-platform wayland-egl"},
+                      NamedCase{"PlatformOfNoDisplay",
+                                {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                                {"-platform", "vnc"},
+                                "-platform vnc"}),
+    [](const ::testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
+
 // The program with only the given variables, in an empty working directory.
 struct ProgramRun {
     int exitCode = -1;
@@ -266,6 +326,152 @@ TEST(UnreachableDisplay, TheDisplayArgumentIsTheOneCheckedAndNamed) {
     EXPECT_FALSE(run.saidOnStandardOutput);
     EXPECT_FALSE(run.leftACore);
 }
+
+// An Xauthority file with one MIT-MAGIC-COOKIE-1 for the display on any host
+// (FamilyWild): each field's length, two bytes big-endian, before it.
+QByteArray CookieFile(int display, const QByteArray& cookie) {
+    QByteArray file("\xff\xff", 2);
+    for (const QByteArray& field :
+         {QByteArray(), QByteArray::number(display), QByteArray("MIT-MAGIC-COOKIE-1"), cookie}) {
+        file.append(static_cast<char>(field.size() >> 8));
+        file.append(static_cast<char>(field.size() & 0xff));
+        file.append(field);
+    }
+    return file;
+}
+
+// A private Xvfb that takes only clients with its cookie, as a session's
+// server takes only its user's, on the first free display from :83 on.
+class RefusingXServer {
+public:
+    RefusingXServer() {
+        const QByteArray cookie = QByteArray::number(QRandomGenerator::global()->generate64(), 16)
+                                      .rightJustified(16, '0')
+                                      .left(16);
+        for (int number = 83; number < 150 && !Running(); ++number) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+                Start(number, cookie);
+            }
+        }
+    }
+    ~RefusingXServer() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+    bool Running() const { return number_ != 0; }
+    int Number() const { return number_; }
+    QString CookiePath() const { return folder_.filePath(QStringLiteral("cookie")); }
+
+private:
+    // Xvfb writes its number to -displayfd once it takes clients, and ends at
+    // once when the number is taken.
+    void Start(int number, const QByteArray& cookie) {
+        QFile file(CookiePath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(CookieFile(number, cookie)) < 0) {
+            return;
+        }
+        file.close();
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral(":%1").arg(number), QStringLiteral("-auth"), CookiePath(),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                       QStringLiteral("-displayfd"), QStringLiteral("1")});
+        server_.waitForStarted();
+        while (server_.state() == QProcess::Running && !server_.canReadLine()) {
+            server_.waitForReadyRead(60000);
+        }
+        if (server_.canReadLine()) {
+            number_ = number;
+        }
+    }
+
+    QTemporaryDir folder_;
+    QProcess server_;
+    int number_ = 0;
+};
+
+// A platform that cannot be opened, whatever the reason: the names in braces
+// are this run's X server, its cookie, a display with no server and a
+// runtime folder.
+struct RefusalCase {
+    const char* name;
+    std::map<QString, QString> variables;
+    QStringList arguments;
+    // What the line names.
+    QString named;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class PlatformRefusal : public ::testing::TestWithParam<RefusalCase> {
+protected:
+    static void SetUpTestSuite() {
+        if (!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+            server = std::make_unique<RefusingXServer>();
+        }
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    static QString Filled(QString text, const QTemporaryDir& runtime) {
+        if (server && server->Running()) {
+            text.replace(QStringLiteral("{x}"), QString::number(server->Number()));
+            text.replace(QStringLiteral("{cookie}"), server->CookiePath());
+        }
+        text.replace(QStringLiteral("{free}"), FreeXDisplay());
+        return text.replace(QStringLiteral("{runtime}"), runtime.path());
+    }
+
+    static inline std::unique_ptr<RefusingXServer> server;
+};
+
+TEST_P(PlatformRefusal, EndsWithTheOneLineNamingWhatQtCouldNotOpenAndStatusOne) {
+    ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";
+    QTemporaryDir runtime;
+    std::map<QString, QString> variables;
+    for (const auto& [name, value] : GetParam().variables) {
+        variables[name] = Filled(value, runtime);
+    }
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments) {
+        arguments.append(Filled(argument, runtime));
+    }
+    const QString named = Filled(GetParam().named, runtime);
+    if (named.contains(u'{')) {
+        GTEST_SKIP() << "no private X server: Xvfb is missing (Debian package xvfb)";
+    }
+    const ProgramRun run = RunWith(variables, arguments);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.said,
+              QString::fromStdString(DisplayCheck::Unreachable(named.toStdString())) + u'\n');
+    EXPECT_FALSE(run.saidOnStandardOutput);
+    EXPECT_FALSE(run.leftACore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, PlatformRefusal,
+    ::testing::Values(
+        RefusalCase{"XServerWithoutItsCookie", {{"DISPLAY", ":{x}"}}, {}, "DISPLAY=:{x}"},
+        RefusalCase{"DisplayArgumentWithoutItsCookie", {}, {"-display", ":{x}"}, "-display :{x}"},
+        RefusalCase{"ScreenTheServerDoesNotHave",
+                    {{"DISPLAY", ":{x}.5"}, {"XAUTHORITY", "{cookie}"}},
+                    {},
+                    "DISPLAY=:{x}.5"},
+        RefusalCase{
+            "XPlatformWithoutADisplay", {{"QT_QPA_PLATFORM", "xcb"}}, {}, "QT_QPA_PLATFORM=xcb"},
+        RefusalCase{"WaylandPlatformWithoutACompositor",
+                    {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "{runtime}"}},
+                    {},
+                    "QT_QPA_PLATFORM=wayland"},
+        RefusalCase{
+            "WaylandArgumentWithoutACompositor", {}, {"-platform", "wayland"}, "-platform wayland"},
+        RefusalCase{"PlatformThatDoesNotExist",
+                    {{"DISPLAY", "{free}"}},
+                    {"-platform", "nonsense"},
+                    "-platform nonsense"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEndsWithStatusOneInsteadOfAborting) {
     ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";

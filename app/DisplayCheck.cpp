@@ -3,6 +3,7 @@
 #include "QtOptions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -84,24 +85,35 @@ std::string Join(const std::vector<std::string>& names) {
     return joined;
 }
 
-// A socket that a server listens on takes the connection at once, without
-// the server's turn: nothing waits on a busy machine. A leading '\0' names a
-// socket in the abstract namespace.
-bool SocketListens(const std::string& path) {
+// A connected client, or -1. A leading '\0' names a socket in the abstract
+// namespace.
+int Connect(const std::string& path) {
     sockaddr_un address{};
     if (path.empty() || path.size() >= sizeof(address.sun_path)) {
-        return false;
+        return -1;
     }
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.data(), path.size());
     const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (client < 0) {
-        return false;
+        return -1;
     }
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
-    const bool listens = connect(client, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    close(client);
-    return listens;
+    if (connect(client, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        close(client);
+        return -1;
+    }
+    return client;
+}
+
+// A socket that a server listens on takes the connection at once, without
+// the server's turn: nothing waits on a busy machine.
+bool SocketListens(const std::string& path) {
+    const int client = Connect(path);
+    if (client >= 0) {
+        close(client);
+    }
+    return client >= 0;
 }
 
 // A local display by its socket, as libxcb looks for it; a display on another
@@ -124,8 +136,25 @@ bool XAnswers(const std::string& display) {
     return answered;
 }
 
+// A compositor that takes the connection may still hang up on us, and Qt
+// then ends the process from its Wayland thread, past any message of ours;
+// so the compositor is asked for one round trip. wl_display (object 1)
+// sync (request 0) makes callback 2, whose done event is the answer.
 bool WaylandAnswers(const std::string& socketPath) {
-    return SocketListens(socketPath);
+    const int client = Connect(socketPath);
+    if (client < 0) {
+        return false;
+    }
+    constexpr std::uint32_t display = 1;
+    constexpr std::uint32_t callback = 2;
+    constexpr std::uint32_t syncOfTwelveBytes = 12u << 16;
+    const std::uint32_t sync[] = {display, syncOfTwelveBytes, callback};
+    std::uint32_t event[2] = {};
+    const bool answered = send(client, sync, sizeof sync, MSG_NOSIGNAL) == sizeof sync &&
+                          recv(client, event, sizeof event, MSG_WAITALL) == sizeof event &&
+                          event[0] == callback;
+    close(client);
+    return answered;
 }
 
 // As libwayland finds it: an absolute name, or one in XDG_RUNTIME_DIR.

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 // A failure shows the text, not its characters one by one.
@@ -390,9 +391,44 @@ private:
     int number_ = 0;
 };
 
+// A compositor's socket that takes each connection and hangs up at once, as
+// a compositor that will not have us does.
+class HangingUpCompositor {
+public:
+    explicit HangingUpCompositor(const QString& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            listen(listener_, 8) != 0) {
+            return;
+        }
+        hangingUp_ = std::thread([this] {
+            int client = -1;
+            while ((client = accept(listener_, nullptr, nullptr)) >= 0) {
+                close(client);
+            }
+        });
+    }
+    ~HangingUpCompositor() {
+        // A listening socket shut down wakes its accept().
+        shutdown(listener_, SHUT_RDWR);
+        if (hangingUp_.joinable()) {
+            hangingUp_.join();
+        }
+        close(listener_);
+    }
+
+private:
+    int listener_ = -1;
+    std::thread hangingUp_;
+};
+
 // A platform that cannot be opened, whatever the reason: the names in braces
 // are this run's X server, its cookie, a display with no server and a
-// runtime folder.
+// runtime folder, where a compositor on kestrov-hangs-up hangs up on us.
 struct RefusalCase {
     const char* name;
     std::map<QString, QString> variables;
@@ -411,33 +447,41 @@ protected:
         if (!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
             server = std::make_unique<RefusingXServer>();
         }
+        runtime = std::make_unique<QTemporaryDir>();
+        compositor = std::make_unique<HangingUpCompositor>(
+            runtime->filePath(QStringLiteral("kestrov-hangs-up")));
     }
-    static void TearDownTestSuite() { server.reset(); }
+    static void TearDownTestSuite() {
+        compositor.reset();
+        runtime.reset();
+        server.reset();
+    }
 
-    static QString Filled(QString text, const QTemporaryDir& runtime) {
+    static QString Filled(QString text) {
         if (server && server->Running()) {
             text.replace(QStringLiteral("{x}"), QString::number(server->Number()));
             text.replace(QStringLiteral("{cookie}"), server->CookiePath());
         }
         text.replace(QStringLiteral("{free}"), FreeXDisplay());
-        return text.replace(QStringLiteral("{runtime}"), runtime.path());
+        return text.replace(QStringLiteral("{runtime}"), runtime->path());
     }
 
     static inline std::unique_ptr<RefusingXServer> server;
+    static inline std::unique_ptr<QTemporaryDir> runtime;
+    static inline std::unique_ptr<HangingUpCompositor> compositor;
 };
 
 TEST_P(PlatformRefusal, EndsWithTheOneLineNamingWhatQtCouldNotOpenAndStatusOne) {
     ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";
-    QTemporaryDir runtime;
     std::map<QString, QString> variables;
     for (const auto& [name, value] : GetParam().variables) {
-        variables[name] = Filled(value, runtime);
+        variables[name] = Filled(value);
     }
     QStringList arguments;
     for (const QString& argument : GetParam().arguments) {
-        arguments.append(Filled(argument, runtime));
+        arguments.append(Filled(argument));
     }
-    const QString named = Filled(GetParam().named, runtime);
+    const QString named = Filled(GetParam().named);
     if (named.contains(u'{')) {
         GTEST_SKIP() << "no private X server: Xvfb is missing (Debian package xvfb)";
     }
@@ -470,7 +514,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlatformThatDoesNotExist",
                     {{"DISPLAY", "{free}"}},
                     {"-platform", "nonsense"},
-                    "-platform nonsense"}),
+                    "-platform nonsense"},
+        RefusalCase{"DeadXBesideACompositorThatHangsUp",
+                    {{"DISPLAY", "{free}"},
+                     {"WAYLAND_DISPLAY", "kestrov-hangs-up"},
+                     {"XDG_RUNTIME_DIR", "{runtime}"}},
+                    {},
+                    "DISPLAY={free}, WAYLAND_DISPLAY=kestrov-hangs-up"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEndsWithStatusOneInsteadOfAborting) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kestrov {
 

@@ -377,13 +377,14 @@ private:
                       {QStringLiteral(":%1").arg(number), QStringLiteral("-auth"), CookiePath(),
                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                        QStringLiteral("-displayfd"), QStringLiteral("1")});
-        server_.waitForStarted();
-        while (server_.state() == QProcess::Running && !server_.canReadLine()) {
-            server_.waitForReadyRead(60000);
+        while (!server_.canReadLine()) {
+            if (!server_.waitForReadyRead(60000)) {
+                server_.kill();
+                server_.waitForFinished();
+                return;
+            }
         }
-        if (server_.canReadLine()) {
-            number_ = number;
-        }
+        number_ = number;
     }
 
     QTemporaryDir folder_;
@@ -457,12 +458,12 @@ protected:
         server.reset();
     }
 
-    static QString Filled(QString text) {
+    static QString Filled(QString text, const QString& freeX) {
         if (server && server->Running()) {
             text.replace(QStringLiteral("{x}"), QString::number(server->Number()));
             text.replace(QStringLiteral("{cookie}"), server->CookiePath());
         }
-        text.replace(QStringLiteral("{free}"), FreeXDisplay());
+        text.replace(QStringLiteral("{free}"), freeX);
         return text.replace(QStringLiteral("{runtime}"), runtime->path());
     }
 
@@ -473,15 +474,16 @@ protected:
 
 TEST_P(PlatformRefusal, EndsWithTheOneLineNamingWhatQtCouldNotOpenAndStatusOne) {
     ASSERT_FALSE(program.isEmpty()) << "usage: NoDisplayTest path/to/kestrov";
+    const QString freeX = FreeXDisplay();
     std::map<QString, QString> variables;
     for (const auto& [name, value] : GetParam().variables) {
-        variables[name] = Filled(value);
+        variables[name] = Filled(value, freeX);
     }
     QStringList arguments;
     for (const QString& argument : GetParam().arguments) {
-        arguments.append(Filled(argument));
+        arguments.append(Filled(argument, freeX));
     }
-    const QString named = Filled(GetParam().named);
+    const QString named = Filled(GetParam().named, freeX);
     if (named.contains(u'{')) {
         GTEST_SKIP() << "no private X server: Xvfb is missing (Debian package xvfb)";
     }

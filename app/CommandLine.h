@@ -7,8 +7,9 @@
 namespace kestrov {
 
 // The game's few options, read before the application object exists so that
-// --help and --version answer without a display. Qt's -platform is let
-// through to the application object, which takes it.
+// --help and --version answer without a display. Qt's own options
+// (QtOptions) are let through to the application object, which takes them;
+// any other option is an error, named as it was typed.
 struct CommandLine {
     // What the arguments ask for: the game, or an exit with this status
     // after the texts are written.

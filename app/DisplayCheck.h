@@ -7,9 +7,9 @@ namespace kestrov {
 
 // Whether the windows have somewhere to appear. Without an X or Wayland
 // display, or with one that does not answer, Qt aborts with a core dump, so
-// the program checks first and ends with one readable line instead. A
-// platform named through QT_QPA_PLATFORM or -platform (offscreen, say) is
-// Qt's to judge.
+// the program checks first and ends with one readable line instead. The X
+// display is the one -display names, else DISPLAY. A platform named through
+// QT_QPA_PLATFORM or -platform (offscreen, say) is Qt's to judge.
 struct DisplayCheck {
     // The value of an environment variable, or null when it is not set.
     using Environment = std::function<const char*(const char* name)>;
@@ -29,6 +29,11 @@ struct DisplayCheck {
     static std::string Problem(int argc, const char* const* argv);
     static std::string Problem(const Environment& environment, const Reach& reach, int argc,
                                const char* const* argv);
+
+    // What Qt is to open, as Unreachable names it: the platform named, if
+    // any, and the displays it would use ("DISPLAY=:0", "-platform wayland").
+    static std::string Named(int argc, const char* const* argv);
+    static std::string Named(const Environment& environment, int argc, const char* const* argv);
 
     // One line, in Chinese and in English, without its line break: no display.
     static const char* Message();

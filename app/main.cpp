@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "GameProgram.h"
+#include "PlatformGuard.h"
 #include "core/runtime/Random.h"
 #include "results/SteadyTickCounter.h"
 #include "results/SystemGuidSource.h"
@@ -20,7 +21,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", displayProblem.c_str());
         return 1;
     }
+    // A display that answers may still refuse us: Qt's abort becomes the same line.
+    kestrov::PlatformGuard guard(
+        kestrov::DisplayCheck::Unreachable(kestrov::DisplayCheck::Named(argc, argv)));
     QApplication app(argc, argv);
+    guard.Opened();
     kestrov::SteadyTickCounter ticks;
     kestrov::ClockSeededRandom random;
     kestrov::SystemGuidSource guids;

@@ -5,6 +5,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// A failure shows the text, not its characters one by one.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace kestrov {
 namespace {
 
@@ -57,12 +62,44 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"Version", {"--version"}, 0, Version},
         ArgumentsCase{"ShortVersion", {"-v"}, 0, Version},
         ArgumentsCase{"HelpBeforeVersion", {"--version", "--help"}, 0, Usage},
-        ArgumentsCase{"UnknownOption", {"--bogus"}, 2, "kestrov: Unknown option 'bogus'.\n"},
-        ArgumentsCase{"UnknownShortOption", {"-x"}, 2, "kestrov: Unknown option 'x'.\n"},
+        ArgumentsCase{"UnknownOption", {"--bogus"}, 2, "kestrov: Unknown option '--bogus'.\n"},
+        ArgumentsCase{"UnknownShortOption", {"-x"}, 2, "kestrov: Unknown option '-x'.\n"},
         ArgumentsCase{"UnknownOptionBesideHelp",
                       {"--help", "--bogus"},
                       2,
-                      "kestrov: Unknown option 'bogus'.\n"},
+                      "kestrov: Unknown option '--bogus'.\n"},
+        ArgumentsCase{
+            "UnknownSingleDashWord", {"-bogus"}, 2, "kestrov: Unknown option '-bogus'.\n"},
+        ArgumentsCase{
+            "UnknownOptionWithAValue", {"--bogus=1"}, 2, "kestrov: Unknown option '--bogus=1'.\n"},
+        ArgumentsCase{"QtOptionMisspelt",
+                      {"-plattform", "xcb"},
+                      2,
+                      "kestrov: Unknown option '-plattform'.\n"},
+        ArgumentsCase{"QtOptionWithThreeDashes",
+                      {"---style", "fusion"},
+                      2,
+                      "kestrov: Unknown option '---style'.\n"},
+        ArgumentsCase{"QtOptionWithAnEqualsSignQtDoesNotRead",
+                      {"-platform=xcb"},
+                      2,
+                      "kestrov: Unknown option '-platform=xcb'.\n"},
+        ArgumentsCase{"QtFlagWithAValue",
+                      {"--reverse=1"},
+                      2,
+                      "kestrov: Unexpected value after '--reverse'.\n"},
+        ArgumentsCase{"QtOptionWithoutItsValue",
+                      {"--qwindowtitle"},
+                      2,
+                      "kestrov: Missing value after '--qwindowtitle'.\n"},
+        ArgumentsCase{"ArgumentAfterAQtOptionsValue",
+                      {"-style", "fusion", "save.dat"},
+                      2,
+                      "kestrov: Unexpected argument 'save.dat'.\n"},
+        ArgumentsCase{"OptionAfterTheEndOfOptions",
+                      {"--", "-reverse"},
+                      2,
+                      "kestrov: Unexpected argument '-reverse'.\n"},
         ArgumentsCase{"Argument", {"save.dat"}, 2, "kestrov: Unexpected argument 'save.dat'.\n"},
         ArgumentsCase{"VersionWithAValue",
                       {"--version=2"},
@@ -87,6 +124,66 @@ TEST(CommandLine, NoArgumentsAndQtsPlatformOptionStartTheGameSilently) {
         EXPECT_TRUE(answer.standardError.isEmpty());
     }
 }
+
+// Qt's options, as Qt reads them, start the game and go to Qt untouched.
+struct QtOptionCase {
+    const char* name;
+    QStringList arguments;
+};
+
+void PrintTo(const QtOptionCase& option, std::ostream* out) {
+    *out << option.name;
+}
+
+class QtOption : public ::testing::TestWithParam<QtOptionCase> {};
+
+TEST_P(QtOption, StartsTheGameSilently) {
+    const CommandLine::Answer answer =
+        CommandLine::Read(QStringList{QStringLiteral("kestrov")} + GetParam().arguments);
+    EXPECT_TRUE(answer.startGame);
+    EXPECT_EQ(answer.standardOutput, QString());
+    EXPECT_EQ(answer.standardError, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, QtOption,
+    ::testing::Values(
+        QtOptionCase{"Style", {"-style", "fusion"}},
+        QtOptionCase{"StyleWithTwoDashes", {"--style", "fusion"}},
+        QtOptionCase{"StyleJoined", {"-style=fusion"}},
+        QtOptionCase{"StyleJoinedWithTwoDashes", {"--style=fusion"}},
+        QtOptionCase{"StyleSheet", {"-stylesheet", "game.qss"}},
+        QtOptionCase{"StyleSheetJoined", {"--stylesheet=game.qss"}},
+        QtOptionCase{"WidgetCount", {"-widgetcount"}}, QtOptionCase{"Reverse", {"-reverse"}},
+        QtOptionCase{"ReverseWithTwoDashes", {"--reverse"}},
+        QtOptionCase{"QmlDebugger", {"-qmljsdebugger", "port:3768"}},
+        QtOptionCase{"QmlDebuggerJoined", {"-qmljsdebugger=port:3768,block"}},
+        QtOptionCase{"PlatformPluginPath", {"-platformpluginpath", "/opt/qt/platforms"}},
+        QtOptionCase{"PlatformTheme", {"-platformtheme", "gtk3"}},
+        QtOptionCase{"Plugin", {"-plugin", "evdevtouch"}},
+        QtOptionCase{"WindowGeometry", {"-qwindowgeometry", "100x100+0+0"}},
+        QtOptionCase{"WindowIcon", {"-qwindowicon", "kestrov"}},
+        QtOptionCase{"WindowTitle", {"--qwindowtitle", "t"}},
+        QtOptionCase{"Session", {"-session", "1a2b_3c"}},
+        QtOptionCase{"Testability", {"-testability"}}, QtOptionCase{"Display", {"-display", ":1"}},
+        QtOptionCase{"DisplayWithTwoDashes", {"--display", "remote:0.1"}},
+        QtOptionCase{"Geometry", {"-geometry", "+10+10"}}, QtOptionCase{"Title", {"-title", "t"}},
+        QtOptionCase{"Icon", {"-icon", "kestrov"}}, QtOptionCase{"Name", {"-name", "kestrov"}},
+        QtOptionCase{"Visual", {"-visual", "0x21"}},
+        QtOptionCase{"GrabOrNot", {"-nograb", "-dograb"}},
+        QtOptionCase{"OlderX11Options",
+                     {"-sync",   "-ncols", "16",          "-cmap", "-fn",         "fixed",
+                      "-font",   "fixed",  "-bg",         "black", "-background", "black",
+                      "-fg",     "white",  "-foreground", "white", "-btn",        "grey",
+                      "-button", "grey",   "-im",         "ibus",  "-inputstyle", "onthespot"}},
+        QtOptionCase{"ValueThatLooksLikeOurOption", {"-qwindowtitle", "--help"}},
+        QtOptionCase{"ValueThatLooksLikeAnArgument", {"-title", "save.dat"}},
+        QtOptionCase{"ValueThatIsTheEndOfOptions", {"-title", "--"}},
+        QtOptionCase{"SeveralBeforeTheEndOfOptions",
+                     {"-platform", "offscreen", "-style=fusion", "-reverse", "--"}}),
+    [](const ::testing::TestParamInfo<QtOptionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct Finished {
     int exitCode;
@@ -130,9 +227,38 @@ TEST(Program, EndsWithStatusTwoAndTheUsageOnStandardErrorForAnUnknownOption) {
     const Finished bogus = RunProgram({QStringLiteral("--bogus")});
     EXPECT_EQ(bogus.exitCode, 2);
     EXPECT_TRUE(bogus.standardError.startsWith(
-        QStringLiteral("kestrov: Unknown option 'bogus'.\n") + Usage))
+        QStringLiteral("kestrov: Unknown option '--bogus'.\n") + Usage))
         << bogus.standardError.toStdString();
     EXPECT_EQ(bogus.standardOutput, QString());
+}
+
+TEST(Program, HandsQtsOptionsToQt) {
+    ASSERT_FALSE(program.isEmpty()) << "usage: CommandLineTest path/to/kestrov";
+    QTemporaryDir home;
+    QProcessEnvironment scrubbed;
+    scrubbed.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    scrubbed.insert(QStringLiteral("HOME"), home.path());
+    QProcess game;
+    game.setProcessEnvironment(scrubbed);
+    game.setWorkingDirectory(home.path());
+    // Qt names a style it does not have when it reads one: that shows the
+    // options reached it.
+    game.start(program,
+               {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--style"),
+                QStringLiteral("kestrov-no-such-style"), QStringLiteral("-reverse"),
+                QStringLiteral("-qwindowtitle"), QStringLiteral("Kestrov"),
+                QStringLiteral("-geometry"), QStringLiteral("+10+10")});
+    game.closeWriteChannel();
+    game.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!said.contains("'kestrov-no-such-style'") && game.waitForReadyRead(60000)) {
+        said += game.readAllStandardError();
+    }
+    EXPECT_TRUE(said.contains("'kestrov-no-such-style'")) << said.toStdString();
+    EXPECT_FALSE(said.contains("Unknown option")) << said.toStdString();
+    EXPECT_EQ(game.state(), QProcess::Running) << "the game started and plays on";
+    game.kill();
+    game.waitForFinished();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Label.h"
 
+#include "ui/drawing/LineMetrics.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kestrov {
 
@@ -26,6 +29,30 @@ void Label::SetText(const QString& caption) {
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setText(lines);
     adjustSize();
+}
+
+QSize Label::sizeHint() const {
+    const QSize natural = QLabel::sizeHint();
+    const LineMetrics lines(font());
+    if (!lines.OneEm()) {
+        return natural;
+    }
+    return {natural.width(), static_cast<int>(text().count(u'\n') + 1) * lines.Pitch()};
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    const LineMetrics lines(font());
+    if (!lines.OneEm()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    qreal baseline = lines.Baseline(devicePixelRatioF());
+    for (const QString& line : text().split(u'\n')) {
+        painter.drawText(QPointF(0, baseline), line);
+        baseline += lines.Pitch();
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

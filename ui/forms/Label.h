@@ -8,7 +8,9 @@
 namespace kestrov {
 
 // A label on a transparent background that sizes itself to its caption.
-// CR LF in a caption starts a new line.
+// CR LF in a caption starts a new line. In the design's Chinese faces the
+// lines are one em apart and the label as tall as its lines, as the design's
+// layout has them (LineMetrics); in any other face it is QLabel's.
 class Label : public QLabel, public ILabel {
     Q_OBJECT
 public:
@@ -19,10 +21,13 @@ public:
     void SetText(const std::string& caption) override;
     void SetText(const QString& caption);
 
+    QSize sizeHint() const override;
+
 signals:
     void Click();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double click starts no second click.

@@ -1,6 +1,7 @@
 #include "WrappedLabel.h"
 
-#include <QFontMetrics>
+#include "ui/drawing/LineMetrics.h"
+
 #include <QPainter>
 #include <QTextLayout>
 
@@ -19,15 +20,16 @@ QStringList WrappedLabel::Paragraphs() const {
 }
 
 // Lays out one paragraph from top; returns the top of the next paragraph.
-// Each baseline sits at the own font's ascent below its line's top.
+// Each baseline sits where the own font's lines put it below its line's top.
 int WrappedLabel::LayOut(QTextLayout& layout, int top) const {
-    const QFontMetrics metrics(font());
+    const LineMetrics metrics(font());
+    const qreal baseline = metrics.Baseline(devicePixelRatioF());
     layout.setFont(font());
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(contentsRect().width());
-        line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
-        top += metrics.height();
+        line.setPosition(QPointF(0, top + baseline - line.ascent()));
+        top += metrics.Pitch();
     }
     layout.endLayout();
     return top;
@@ -47,7 +49,7 @@ QStringList WrappedLabel::Lines() const {
 }
 
 int WrappedLabel::TextHeight() const {
-    return static_cast<int>(Lines().size()) * QFontMetrics(font()).height();
+    return static_cast<int>(Lines().size()) * LineMetrics(font()).Pitch();
 }
 
 void WrappedLabel::paintEvent(QPaintEvent*) {

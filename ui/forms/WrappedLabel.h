@@ -11,8 +11,8 @@ namespace kestrov {
 
 // A label of fixed size that breaks its caption into lines: CR LF starts a
 // new line and long lines wrap at the label's width. Lines follow each other
-// at the height of the label's own font, so the taller fallback font of the
-// Chinese glyphs does not push the last lines out of the label.
+// at the pitch of the label's own font (LineMetrics), so the taller fallback
+// font of the Chinese glyphs does not push the last lines out of the label.
 class WrappedLabel : public QLabel {
     Q_OBJECT
 public:

@@ -24,12 +24,28 @@ bool Near(QRgb a, QRgb b) {
 
 } // namespace
 
-std::vector<PanelReference::Band> PanelReference::LabelBands() {
+// Rounded to the nearest device row.
+int PanelReference::Lines::Baseline(int line, int ratio) const {
+    return Top(line, ratio) + (em * ratio * 220 + 128) / 256;
+}
+
+// The labels' corners are their design positions inside the panel, which
+// stands 16 pixels into the face; 18.75 points are 25 pixels, 15 points 20.
+std::vector<PanelReference::Lines> PanelReference::LabelLines() {
     return {
-        {"TimeLabel", {240, 56, 345, 40}},  {"StarsLabel", {240, 112, 345, 40}},
-        {"RankLabel", {240, 168, 345, 40}}, {"ResultIdLabel", {56, 272, 529, 64}},
-        {"CopyLink", {56, 384, 529, 36}},   {"Signature", {424, 456, 161, 25}},
+        {"TimeLabel", {240, 56}, 25, 1},  {"StarsLabel", {240, 112}, 25, 1},
+        {"RankLabel", {240, 168}, 25, 1}, {"ResultIdLabel", {56, 272}, 20, 2},
+        {"CopyLink", {56, 384}, 20, 1},   {"Signature", {424, 456}, 20, 1},
     };
+}
+
+std::vector<PanelReference::Band> PanelReference::LabelBands() {
+    std::vector<Band> bands;
+    for (const Lines& label : LabelLines()) {
+        bands.push_back({label.label, QRect(label.corner, QSize(PanelRight - label.corner.x(),
+                                                                label.count * label.em))});
+    }
+    return bands;
 }
 
 QImage PanelReference::MedalOnBlack(int ratio) {
@@ -91,6 +107,20 @@ bool PanelReference::HasWhite(const QImage& picture, const QRect& logical, int r
         }
     }
     return false;
+}
+
+std::vector<int> PanelReference::InkRows(const QImage& picture, const QRect& logical, int ratio) {
+    const QRect area = Scaled(logical, ratio) & picture.rect();
+    std::vector<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((picture.pixel(x, y) & 0xFFFFFF) != 0) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
 }
 
 } // namespace kestrov::testing

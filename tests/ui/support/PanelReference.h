@@ -14,13 +14,31 @@ struct PanelReference {
         const char* label;
         QRect area;
     };
+    // A label as the layout sets its type: from its design corner, one em a
+    // line, in a face whose line is exactly one em, its baseline 220/256 em
+    // below the line's top and its descent the 36/256 em below that.
+    struct Lines {
+        const char* label;
+        QPoint corner;
+        int em;
+        int count;
+
+        // A line's top and its baseline, in device rows at the ratio; the
+        // baseline plus the descent is the next line's top.
+        int Top(int line, int ratio) const { return (corner.y() + line * em) * ratio; }
+        int Baseline(int line, int ratio) const;
+    };
+
+    // The panel's right edge inside the face.
+    static constexpr int PanelRight = 585;
 
     // The medal: design (600, 600) inside the panel, which stands at
     // (240, 240) inside the face, in twips; 137 x 137 pixels.
     static QRect Medal() { return {56, 56, 137, 137}; }
-    // Each label's design corner with room for its text to the right and
-    // below, short of the next control and within the panel, whose right
-    // and bottom edges are at 585 and 481.
+    // The result's labels, the identifier on its two lines.
+    static std::vector<Lines> LabelLines();
+    // Each label's lines, with room for its text to the right up to the
+    // panel's right edge.
     static std::vector<Band> LabelBands();
 
     // The medal's picture as it shows on black at the device pixel ratio.
@@ -32,6 +50,9 @@ struct PanelReference {
     static int StrayPixels(const QImage& picture, int ratio);
     // Whether any pixel of the logical rectangle is white: text.
     static bool HasWhite(const QImage& picture, const QRect& logical, int ratio);
+    // The device rows of the logical rectangle that hold any pixel that is
+    // not black: ink, top to bottom.
+    static std::vector<int> InkRows(const QImage& picture, const QRect& logical, int ratio);
 };
 
 } // namespace kestrov::testing

@@ -21,6 +21,13 @@ TEST_F(CopyingTheResultPictureAtDoubleDensity, KeepsEveryDevicePixelOfThePanel) 
     EXPECT_EQ(messageBoxes.Boxes()[0].title, QStringLiteral("完成"));
 }
 
+TEST_F(CopyingTheResultPictureAtDoubleDensity, SetsEachLabelsTypeInItsLinesAsTheLayoutDoes) {
+    ASSERT_EQ(Window().devicePixelRatio(), 2);
+    ClickCopy();
+    expectedMessageBoxes = 1;
+    ExpectTheInkInTheLabelsLines(ClipboardPicture());
+}
+
 } // namespace
 } // namespace kestrov::testing
 

@@ -25,14 +25,6 @@ protected:
         }
         return false;
     }
-
-    // Where a control of the panel lies inside TitleFace's inner area.
-    QRect InPanel(const char* name) {
-        QWidget& control = Control(name);
-        PictureBox& face = Window().TitleFace();
-        return QRect(control.mapTo(&face, QPoint(0, 0)) - face.ClientRect().topLeft(),
-                     control.size());
-    }
 };
 
 TEST_F(CopyingTheResultPicture, PutsThePanelAsShownOnTheClipboardAndSaysSo) {
@@ -55,6 +47,12 @@ TEST_F(CopyingTheResultPicture, PutsThePanelAsShownOnTheClipboardAndSaysSo) {
     EXPECT_EQ(messageBoxes.Boxes()[0].title, QStringLiteral("完成"));
     EXPECT_EQ(messageBoxes.Boxes()[0].text, Copied);
     EXPECT_EQ(messageBoxes.Boxes()[0].buttons, QStringList({"确定"}));
+}
+
+TEST_F(CopyingTheResultPicture, SetsEachLabelsTypeInItsLinesAsTheLayoutDoes) {
+    ClickCopy();
+    expectedMessageBoxes = 1;
+    ExpectTheInkInTheLabelsLines(ClipboardPicture());
 }
 
 TEST_F(CopyingTheResultPicture, CopyingTwiceGivesTheSamePicture) {

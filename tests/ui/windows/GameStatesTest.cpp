@@ -175,8 +175,8 @@ TEST_F(GameStates, AHitEndsTheGameOnAFilledResultPanel) {
                          &Window().ResultIdLabel()}) {
         EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
     }
-    EXPECT_EQ(Window().ResultIdLabel().height(),
-              2 * Window().ResultIdLabel().fontMetrics().lineSpacing());
+    // Two lines of the 20-pixel face, one em each.
+    EXPECT_EQ(Window().ResultIdLabel().height(), 2 * 20);
 }
 
 // A held key repeats as presses alone, as the X server is asked to make it.

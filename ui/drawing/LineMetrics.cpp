@@ -10,8 +10,10 @@ namespace kestrov {
 
 namespace {
 
-// The one-em face's ascent: 220 of the 256 units to its em.
-constexpr double OneEmAscent = 220.0 / 256.0;
+// The game's Chinese faces draw their characters in an em box that stands
+// 880 of the 1000 units to their em above the baseline and 120 below; a line
+// one em tall is that box, so its baseline is 0.88 em below its top.
+constexpr double OneEmAscent = 0.88;
 
 bool IsChinese(const QFont& font) {
     return font.family() == Typography::SongTi || font.family() == Typography::UiFace;

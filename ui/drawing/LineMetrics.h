@@ -5,10 +5,10 @@
 namespace kestrov {
 
 // How the lines of a label's text stack in its font. The design's Chinese
-// faces, 宋体 and the windows' face, have a line exactly one em tall with
-// its baseline 220/256 em below the line's top; the faces drawn in their
-// place are taller, so lines in those faces keep the design's numbers. Lines
-// in any other face, Arial's, follow the face's own ascent and height.
+// faces, 宋体 and the windows' face, have a line exactly one em tall; the
+// faces drawn in their place are taller, so lines in those faces keep the
+// design's one em, with the characters' em box filling the line. Lines in
+// any other face, Arial's, follow the face's own ascent and height.
 class LineMetrics {
 public:
     explicit LineMetrics(const QFont& font);

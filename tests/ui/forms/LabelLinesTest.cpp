@@ -1,11 +1,14 @@
 #include "tests/ui/support/UiTestMain.h"
+#include "ui/drawing/LineMetrics.h"
 #include "ui/drawing/Typography.h"
 #include "ui/forms/IContainer.h"
 #include "ui/forms/Label.h"
 #include "ui/forms/WrappedLabel.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 
 namespace kestrov::testing {
@@ -50,6 +53,49 @@ TEST(LabelLines, InTheChineseFacesAreOneEmApartWhateverTheFacesOwnHeight) {
                              face.font);
         wrapped.setText(TwoLines);
         EXPECT_EQ(wrapped.TextHeight(), 2 * face.em) << face.name;
+    }
+}
+
+// A label draws only inside itself: a glyph that rose above its line's top
+// or hung below its bottom would lose its edge. Every character the result
+// panel shows, drawn on its line's baseline, stays within the line, at one
+// and at two device pixels a logical one. Hinting may leave a faint fringe
+// of a few percent on the row beyond a glyph's edge; that is no ink.
+TEST(LabelLines, InTheChineseFacesHoldEveryGlyphOfTheResultPanelWhole) {
+    const QString shown =
+        QStringLiteral("时间:02.701秒分水平:☆★头衔:见习正式飞行员战舰少尉上校将王牌长骨灰级"
+                       "GUID:0123456789ABCDEF-复制成绩到剪贴板——《Kestrov》");
+    const FaceCase faces[] = {
+        {"large 宋体", Typography::Font(Typography::SongTi, 18.75, true), 25},
+        {"small 宋体", Typography::Font(Typography::SongTi, 15, true), 20},
+    };
+    constexpr int Margin = 10;
+    constexpr int Ink = 32;
+    for (const FaceCase& face : faces) {
+        for (const int ratio : {1, 2}) {
+            SCOPED_TRACE(std::string(face.name) + " at " + std::to_string(ratio));
+            QImage drawn(QSize(1200, face.em + 2 * Margin) * ratio, QImage::Format_ARGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            painter.setFont(face.font);
+            painter.setPen(Qt::white);
+            painter.drawText(QPointF(0, Margin + LineMetrics(face.font).Baseline(ratio)), shown);
+            painter.end();
+            int first = -1;
+            int last = -1;
+            for (int row = 0; row < drawn.height(); ++row) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qAlpha(drawn.pixel(x, row)) >= Ink) {
+                        first = first < 0 ? row : first;
+                        last = row;
+                        break;
+                    }
+                }
+            }
+            EXPECT_GE(first, Margin * ratio) << "ink above the line";
+            EXPECT_LT(last, (Margin + face.em) * ratio) << "ink below the line";
+        }
     }
 }
 

@@ -26,7 +26,7 @@ bool Near(QRgb a, QRgb b) {
 
 // Rounded to the nearest device row.
 int PanelReference::Lines::Baseline(int line, int ratio) const {
-    return Top(line, ratio) + (em * ratio * 220 + 128) / 256;
+    return Top(line, ratio) + (em * ratio * 88 + 50) / 100;
 }
 
 // The labels' corners are their design positions inside the panel, which

@@ -15,8 +15,8 @@ struct PanelReference {
         QRect area;
     };
     // A label as the layout sets its type: from its design corner, one em a
-    // line, in a face whose line is exactly one em, its baseline 220/256 em
-    // below the line's top and its descent the 36/256 em below that.
+    // line, the characters' em box filling the line: its baseline 0.88 em
+    // below the line's top and its descent the 0.12 em below that.
     struct Lines {
         const char* label;
         QPoint corner;

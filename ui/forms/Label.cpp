@@ -2,6 +2,7 @@
 
 #include "ui/drawing/LineMetrics.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,11 +48,24 @@ void Label::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    qreal baseline = lines.Baseline(devicePixelRatioF());
+    const QColor ink = palette().color(foregroundRole());
+    painter.setPen(ink);
+    // The face's own underline would fall below the line, where the label
+    // ends: it is drawn along the line's last row instead.
+    QFont face = font();
+    face.setUnderline(false);
+    painter.setFont(face);
+    const QFontMetricsF metrics(face);
+    const qreal underline = metrics.lineWidth();
+    qreal top = 0;
     for (const QString& line : text().split(u'\n')) {
-        painter.drawText(QPointF(0, baseline), line);
-        baseline += lines.Pitch();
+        painter.drawText(QPointF(0, top + lines.Baseline(devicePixelRatioF())), line);
+        if (font().underline()) {
+            painter.fillRect(QRectF(0, top + lines.Pitch() - underline,
+                                    metrics.horizontalAdvance(line), underline),
+                             ink);
+        }
+        top += lines.Pitch();
     }
 }
 

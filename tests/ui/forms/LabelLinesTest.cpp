@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -97,6 +98,27 @@ TEST(LabelLines, InTheChineseFacesHoldEveryGlyphOfTheResultPanelWhole) {
             EXPECT_LT(last, (Margin + face.em) * ratio) << "ink below the line";
         }
     }
+}
+
+// The copy link's underline runs under its whole caption, inside its line.
+TEST(LabelLines, InTheChineseFacesKeepTheUnderlineInsideTheLine) {
+    Holder holder;
+    Label link(holder, QStringLiteral("Link"), {0, 0}, QStringLiteral("复制成绩到剪贴板"),
+               Typography::Font(Typography::SongTi, 15, true, true), Qt::white);
+    QPalette black = holder.ClientWidget().palette();
+    black.setColor(QPalette::Window, Qt::black);
+    holder.ClientWidget().setPalette(black);
+    holder.ClientWidget().setAutoFillBackground(true);
+    const QImage drawn = holder.ClientWidget().grab(link.geometry()).toImage();
+    int longest = 0;
+    for (int row = 0; row < drawn.height(); ++row) {
+        int run = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            run = qRed(drawn.pixel(x, row)) > 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_GE(longest, drawn.width() * 9 / 10) << "no underline";
 }
 
 // The help and about windows' labels keep QLabel's own look, Chinese

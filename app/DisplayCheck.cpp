@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -145,6 +146,10 @@ bool WaylandAnswers(const std::string& socketPath) {
     if (client < 0) {
         return false;
     }
+    // A compositor that keeps the connection and never answers is no
+    // display either; the game need not wait for it for ever.
+    const timeval patience{5, 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     constexpr std::uint32_t display = 1;
     constexpr std::uint32_t callback = 2;
     constexpr std::uint32_t syncOfTwelveBytes = 12u << 16;

@@ -191,17 +191,22 @@ struct Finished {
     QString standardError;
 };
 
-// The program itself, with no display, no Qt platform and no terminal.
-Finished RunProgram(const QStringList& arguments) {
-    QTemporaryDir home;
+// Starts the program itself, with no display, no Qt platform and no
+// terminal, at home in a folder of its own.
+void StartProgram(QProcess& game, const QTemporaryDir& home, const QStringList& arguments) {
     QProcessEnvironment scrubbed;
     scrubbed.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     scrubbed.insert(QStringLiteral("HOME"), home.path());
-    QProcess game;
     game.setProcessEnvironment(scrubbed);
     game.setWorkingDirectory(home.path());
     game.start(program, arguments);
     game.closeWriteChannel();
+}
+
+Finished RunProgram(const QStringList& arguments) {
+    QTemporaryDir home;
+    QProcess game;
+    StartProgram(game, home, arguments);
     if (!game.waitForFinished(60000) || game.exitStatus() != QProcess::NormalExit) {
         return {-1, {}, game.errorString()};
     }
@@ -235,20 +240,15 @@ TEST(Program, EndsWithStatusTwoAndTheUsageOnStandardErrorForAnUnknownOption) {
 TEST(Program, HandsQtsOptionsToQt) {
     ASSERT_FALSE(program.isEmpty()) << "usage: CommandLineTest path/to/kestrov";
     QTemporaryDir home;
-    QProcessEnvironment scrubbed;
-    scrubbed.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    scrubbed.insert(QStringLiteral("HOME"), home.path());
     QProcess game;
-    game.setProcessEnvironment(scrubbed);
-    game.setWorkingDirectory(home.path());
     // Qt names a style it does not have when it reads one: that shows the
     // options reached it.
-    game.start(program,
-               {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--style"),
-                QStringLiteral("kestrov-no-such-style"), QStringLiteral("-reverse"),
-                QStringLiteral("-qwindowtitle"), QStringLiteral("Kestrov"),
-                QStringLiteral("-geometry"), QStringLiteral("+10+10")});
-    game.closeWriteChannel();
+    StartProgram(game, home,
+                 {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                  QStringLiteral("--style"), QStringLiteral("kestrov-no-such-style"),
+                  QStringLiteral("-reverse"), QStringLiteral("-qwindowtitle"),
+                  QStringLiteral("Kestrov"), QStringLiteral("-geometry"),
+                  QStringLiteral("+10+10")});
     game.setReadChannel(QProcess::StandardError);
     QByteArray said;
     while (!said.contains("'kestrov-no-such-style'") && game.waitForReadyRead(60000)) {

@@ -1,5 +1,5 @@
+#include "XGameFixture.h"
 #include "core/GameState.h"
-#include "tests/ui/support/GameFixture.h"
 #include "tests/ui/support/UiTestMain.h"
 
 #include <QDeadlineTimer>
@@ -13,23 +13,17 @@ namespace {
 // xdotool through the XTEST extension, as by a mouse. xdotool sends its
 // events at once, so the later ones wait in the queue while the first
 // click's copy runs.
-class CopyClicks : public GameFixture {
+class CopyClicks : public XGameFixture {
 protected:
     std::vector<double> Draws() const override { return {0.0}; }
 
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run this test through run-under-xvfb.sh";
-        GameFixture::SetUp();
+        XGameFixture::SetUp();
         PressKey(Qt::Key_Return);
         ASSERT_LT(PlayUntilOver(1000), 1000);
         QWidget& copy = Control("CopyLink");
         const QPoint centre = copy.mapToGlobal(copy.rect().center());
         Xdo({"mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y())});
-    }
-
-    static void Xdo(const QStringList& arguments) {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << "xdotool";
     }
 
     // Until the first message box has come and gone, and a while after.

@@ -1,7 +1,7 @@
+#include "XGameFixture.h"
 #include "core/GameState.h"
 #include "core/runtime/Conversions.h"
 #include "tests/ui/support/FieldPicture.h"
-#include "tests/ui/support/GameFixture.h"
 #include "tests/ui/support/UiTestMain.h"
 
 #include <QDeadlineTimer>
@@ -17,12 +17,10 @@ namespace {
 // a logical one and once at two (QT_SCALE_FACTOR=2): what the screen shows of
 // it, read back from the server, against the same state drawn by Qt alone,
 // the field's image with the ship widget painted over it.
-class XFieldPixels : public GameFixture {
+class XFieldPixels : public XGameFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run this test through run-under-xvfb.sh";
-        GameFixture::SetUp();
+        XGameFixture::SetUp();
         ASSERT_TRUE(Window().ShipSprite().isHidden()) << "the field has no X window of its own";
     }
 

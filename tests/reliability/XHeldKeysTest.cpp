@@ -1,5 +1,5 @@
+#include "XGameFixture.h"
 #include "core/GameState.h"
-#include "tests/ui/support/GameFixture.h"
 #include "tests/ui/support/UiTestMain.h"
 #include "ui/windows/HelpWindow.h"
 
@@ -15,33 +15,14 @@ namespace {
 // Keys held on a real X server (run-under-xvfb.sh, with or without a window
 // manager) in one of the game's windows, repeating there and in the main
 // window once the first has closed, until let go: one action per press.
-class HeldAcrossWindows : public GameFixture {
+class HeldAcrossWindows : public XGameFixture {
 protected:
     // Every meteorite falls straight onto the idle ship.
     std::vector<double> Draws() const override { return {0.0}; }
 
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run this test through run-under-xvfb.sh";
-        GameFixture::SetUp();
-    }
-
     void TearDown() override {
         holder.waitForFinished();
-        GameFixture::TearDown();
-    }
-
-    static void Xdo(const QStringList& arguments) {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << "xdotool";
-    }
-
-    // The deadline only keeps a broken run from hanging.
-    static void WaitFor(const std::function<bool()>& done, const char* what) {
-        QDeadlineTimer deadline(10000);
-        while (!done() && !deadline.hasExpired()) {
-            QTest::qWait(5);
-        }
-        ASSERT_TRUE(done()) << "never happened: " << what;
+        XGameFixture::TearDown();
     }
 
     // Presses a key after a moment and holds it well past the server's
@@ -56,7 +37,8 @@ protected:
     }
 
     void WaitForTheRelease() {
-        WaitFor([this] { return holder.state() == QProcess::NotRunning; }, "the key let go");
+        ASSERT_TRUE(WaitFor([this] { return holder.state() == QProcess::NotRunning; }))
+            << "the key let go";
         QTest::qWait(200);
     }
 
@@ -68,7 +50,8 @@ protected:
         if (help != nullptr) {
             QTest::qWaitForWindowExposed(help);
             Xdo({"windowfocus", "--sync", QString::number(help->winId())});
-            WaitFor([help] { return QApplication::activeWindow() == help; }, "help active");
+            EXPECT_TRUE(WaitFor([help] { return QApplication::activeWindow() == help; }))
+                << "help active";
         }
         return help;
     }
@@ -133,17 +116,21 @@ TEST_F(HeldAcrossWindows, EnterHeldInTheAboutWindowClosesItAndLeavesTheResultPan
 TEST_F(HeldAcrossWindows, AnArrowHeldThroughAMenuSteersOnOnceTheMenuCloses) {
     PressKey(Qt::Key_Return);
     Xdo({"keydown", "Right"});
-    WaitFor([this] { return session->Keyboard().AnyArrowDown(); }, "the arrow's press");
+    ASSERT_TRUE(WaitFor([this] { return session->Keyboard().AnyArrowDown(); }))
+        << "the arrow's press";
     Xdo({"key", "alt+c"});
-    WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, "the menu open");
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        << "the menu open";
     QTest::qWait(300);
     Xdo({"key", "Escape"});
-    WaitFor([] { return QApplication::activePopupWidget() == nullptr; }, "the menu closed");
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+        << "the menu closed";
     const int x = Game().Ship().X().Value();
     SteeringTicks(3);
     EXPECT_EQ(Game().Ship().X().Value(), x + 6) << "the held arrow no longer steered";
     Xdo({"keyup", "Right"});
-    WaitFor([this] { return !session->Keyboard().AnyArrowDown(); }, "the arrow's release");
+    ASSERT_TRUE(WaitFor([this] { return !session->Keyboard().AnyArrowDown(); }))
+        << "the arrow's release";
     SteeringTicks(3);
     EXPECT_EQ(Game().Ship().X().Value(), x + 6);
 }

@@ -1,6 +1,6 @@
+#include "XGameFixture.h"
 #include "core/GameState.h"
 #include "core/IKeyboard.h"
-#include "tests/ui/support/GameFixture.h"
 #include "tests/ui/support/UiTestMain.h"
 
 #include <QAbstractNativeEventFilter>
@@ -58,29 +58,14 @@ protected:
 // keyboard, and a held key repeats as the server makes it repeat. The
 // fixture holds the timers' events: each steering tick is taken by the test,
 // after the X events that came in meanwhile, and the ship's step read after.
-class RealXKeys : public GameFixture {
+class RealXKeys : public XGameFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run this test through run-under-xvfb.sh";
-        GameFixture::SetUp();
+        XGameFixture::SetUp();
         Xdo({"key", "Return"});
-        WaitFor([this] { return State() == StatePlaying; }, "Enter to start a game");
+        ASSERT_TRUE(WaitFor([this] { return State() == StatePlaying; })) << "Enter, a game";
         Window().windowHandle()->installEventFilter(&counter);
         qApp->installNativeEventFilter(&server);
-    }
-
-    static void Xdo(const QStringList& arguments) {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << "xdotool";
-    }
-
-    // The deadline only keeps a broken run from hanging.
-    static void WaitFor(const std::function<bool()>& done, const char* what) {
-        QDeadlineTimer deadline(30000);
-        while (!done() && !deadline.hasExpired()) {
-            QTest::qWait(5);
-        }
-        ASSERT_TRUE(done()) << "never happened: " << what;
     }
 
     bool LeftDown() {
@@ -144,14 +129,14 @@ TEST_F(RealXKeys, AHeldArrowThatTheServerRepeatsMovesTheShipEveryTickUntilItsRel
 // the game has the keyboard back.
 TEST_F(RealXKeys, AnArrowHeldWhileAnotherProgramTakesTheKeyboardCountsAsReleased) {
     Xdo({"keydown", "Left"});
-    WaitFor([this] { return LeftDown(); }, "the press of the left arrow");
+    ASSERT_TRUE(WaitFor([this] { return LeftDown(); })) << "the press of the left arrow";
     QProcess other;
     other.start(QStringLiteral("xmessage"),
                 {QStringLiteral("-title"), QStringLiteral("kestrov-other-program"),
                  QStringLiteral("-geometry"), QStringLiteral("+900+800"), QStringLiteral("away")});
     ASSERT_TRUE(other.waitForStarted()) << "xmessage (Debian package x11-utils)";
     Xdo({"search", "--sync", "--name", "kestrov-other-program", "windowfocus", "--sync"});
-    WaitFor([this] { return !LeftDown(); }, "the keyboard going to the other program");
+    ASSERT_TRUE(WaitFor([this] { return !LeftDown(); })) << "the keyboard going elsewhere";
     const int whereFocusWent = ShipX();
     std::string steps;
     for (int i = 0; i < 10; ++i) {

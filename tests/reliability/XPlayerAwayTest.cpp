@@ -1,5 +1,5 @@
+#include "XGameFixture.h"
 #include "core/GameState.h"
-#include "tests/ui/support/GameFixture.h"
 #include "tests/ui/support/UiTestMain.h"
 
 #include <QDeadlineTimer>
@@ -11,12 +11,10 @@ namespace {
 
 // The game on a real X server (run-under-xvfb.sh), and another program's
 // window there: xmessage, given the keyboard by xdotool.
-class PlayerAway : public GameFixture {
+class PlayerAway : public XGameFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run this test through run-under-xvfb.sh";
-        GameFixture::SetUp();
+        XGameFixture::SetUp();
         PressKey(Qt::Key_Return);
         ASSERT_EQ(State(), StatePlaying);
     }
@@ -24,16 +22,7 @@ protected:
     void TearDown() override {
         other.kill();
         other.waitForFinished();
-        GameFixture::TearDown();
-    }
-
-    // The deadline only keeps a broken run from hanging.
-    static bool WaitFor(const std::function<bool()>& done) {
-        QDeadlineTimer deadline(10000);
-        while (!done() && !deadline.hasExpired()) {
-            QTest::qWait(5);
-        }
-        return done();
+        XGameFixture::TearDown();
     }
 
     QProcess other;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <functional>
 
@@ -67,11 +68,12 @@ protected:
 TEST_F(HeldAcrossWindows, F1HeldInHelpClosesItAndLeavesThePausedGameAsItWas) {
     PressKey(Qt::Key_Return);
     const kestrov::Ship* ship = &Game().Ship();
-    HelpWindow* help = OpenHelp();
-    ASSERT_NE(help, nullptr);
+    // Closed, it deletes itself.
+    const QPointer<HelpWindow> help = OpenHelp();
+    ASSERT_FALSE(help.isNull());
     Hold("F1");
     WaitForTheRelease();
-    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
     EXPECT_EQ(State(), StatePaused);
     EXPECT_EQ(&Game().Ship(), ship) << "the paused game was thrown away";
     EXPECT_EQ(Caption(), QStringLiteral("Kestrov-[已暂停]"));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWindow>
 
 namespace kestrov::testing {
@@ -258,11 +259,12 @@ TEST_P(KeysHeldInHelp, CloseItAndDoNothingInTheMainWindowUntilLetGo) {
     }
     const GameState before = State();
     Choose("HelpItem");
-    auto* help = Window().findChild<HelpWindow*>();
-    ASSERT_NE(help, nullptr);
+    // Closed, it deletes itself.
+    const QPointer<HelpWindow> help = Window().findChild<HelpWindow*>();
+    ASSERT_FALSE(help.isNull());
     const QString text = QString::fromLatin1(held.text);
     QTest::simulateEvent(help->windowHandle(), true, held.key, Qt::NoModifier, text, false);
-    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
     // The window system gives the keyboard back to the main window.
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));

@@ -49,7 +49,7 @@ protected:
         Choose("HelpItem");
         auto* help = Window().findChild<HelpWindow*>();
         if (help != nullptr) {
-            QTest::qWaitForWindowExposed(help);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
             Xdo({"windowfocus", "--sync", QString::number(help->winId())});
             EXPECT_TRUE(WaitFor([help] { return QApplication::activeWindow() == help; }))
                 << "help active";
